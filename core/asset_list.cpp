@@ -1,0 +1,12 @@
+#include "core/asset_list.h"
+
+Asset_List::Asset_List(std::vector<Asset*>* assets, const std::string& title, int year, double inflation_percent)
+    : title(title), inflation(inflation_percent / 100), assets_(assets), year_(year) {
+  assets_->clear();
+}
+
+void Asset_List::free_assets() {
+  for (Asset* asset : *assets_) delete asset;
+  delete assets_;
+  assets_ = new std::vector<Asset*>();
+}

@@ -1,0 +1,28 @@
+list(APPEND BRENVIK_SOURCES
+  core/asset.cpp
+  core/asset_list.cpp
+  core/audited.cpp
+  core/brenvik.cpp
+  core/callback.cpp
+  core/cost_triple.cpp
+  core/header_check.cpp
+  core/inflation.cpp
+  core/line_reader.cpp
+  core/logging.cpp
+  core/money.cpp
+  core/name_record.cpp
+  core/names.cpp
+  core/rda.cpp
+  core/stores.cpp
+  core/unaudited.cpp
+)
+
+list(APPEND BRENVIK_TESTS
+  core/asset_test.cpp
+  core/brenvik_test.cpp
+  core/header_check_test.cpp
+  core/line_reader_test.cpp
+  core/money_test.cpp
+  core/name_record_test.cpp
+  core/program_test.cpp
+)

@@ -1,0 +1,33 @@
+#include "core/stores.h"
+
+Name_List audited_name_list;
+Name_Map audited_name_map;
+Document_List* const audited_documents = new Document_List();
+Name_List rda_name_list;
+Name_Map rda_name_map;
+Document_List* const rda_documents = new Document_List();
+Name_List unaudited_name_list;
+Name_Map unaudited_name_map;
+Document_List* const unaudited_documents = new Document_List();
+
+std::vector<Inflation_Rate> inflation_rates;
+int first_inflation_year = 2000;
+
+const std::string empty_name;
+
+bool debug = false;
+
+void reset_stores() {
+  audited_name_list.clear();
+  audited_name_map.clear();
+  audited_documents->clear();
+  rda_name_list.clear();
+  rda_name_map.clear();
+  rda_documents->clear();
+  unaudited_name_list.clear();
+  unaudited_name_map.clear();
+  unaudited_documents->clear();
+  inflation_rates.clear();
+  first_inflation_year = 2000;
+  debug = false;
+}
