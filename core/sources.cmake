@@ -19,6 +19,7 @@ list(APPEND BRENVIK_SOURCES
 
 list(APPEND BRENVIK_TESTS
   core/asset_test.cpp
+  core/test_support.cpp
   core/brenvik_test.cpp
   core/header_check_test.cpp
   core/line_reader_test.cpp

@@ -17,8 +17,32 @@ const std::string empty_name;
 
 bool debug = false;
 
+namespace {
+
+void free_documents(Document_List* documents) {
+  for (Asset_List* document : *documents) {
+    document->free_assets();
+    delete document->assets();
+    delete document;
+  }
+  documents->clear();
+}
+
+void free_records(Name_List& list, Name_Map& map) {
+  for (Name_Record* record : list) delete record;
+  list.clear();
+  map.clear();
+}
+
+}  // namespace
+
 void reset_stores() {
-  audited_name_list.clear();
+  free_documents(audited_documents);
+  free_documents(rda_documents);
+  free_documents(unaudited_documents);
+  free_records(audited_name_list, audited_name_map);
+  free_records(rda_name_list, rda_name_map);
+  free_records(unaudited_name_list, unaudited_name_map);
   audited_name_map.clear();
   audited_documents->clear();
   rda_name_list.clear();

@@ -45,8 +45,8 @@ extern const std::string empty_name;
 // The trace switch; only the command line turns it on.
 extern bool debug;
 
-// For tests: empties every store and resets the trace switch. The records
-// and documents themselves are left alone (they are never freed).
+// For tests: frees and empties every store (a name list must hold every
+// record of its map) and resets the trace switch.
 void reset_stores();
 
 #endif  // CORE_STORES_H_
