@@ -9,3 +9,9 @@ void Asset_List::free_assets() {
   for (Asset* asset : *assets_) delete asset;
   assets_->clear();
 }
+
+void delete_year_document(Asset_List* document) {
+  document->free_assets();
+  delete document->assets();
+  delete document;
+}

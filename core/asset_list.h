@@ -31,4 +31,7 @@ class Asset_List {
   int year_;
 };
 
+// Frees a year document with its vector and assets (a rejected year; tests).
+void delete_year_document(Asset_List* document);
+
 #endif  // CORE_ASSET_LIST_H_
