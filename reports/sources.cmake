@@ -1,5 +1,17 @@
 list(APPEND BRENVIK_SOURCES
+  reports/canonized_reports.cpp
+  reports/name_report.cpp
+  reports/oreport.cpp
+  reports/print.cpp
+  reports/print_csv.cpp
+  reports/raw_reports.cpp
+  reports/rda_rem_report.cpp
+  reports/report_entry.cpp
+  reports/report_fsm.cpp
+  reports/report_texts.cpp
 )
 
 list(APPEND BRENVIK_TESTS
+  reports/report_fsm_test.cpp
+  reports/report_test_support.cpp
 )

@@ -1,0 +1,65 @@
+// The two writers of colon-separated files.
+#include <algorithm>
+
+#include "commands/report_commands.h"
+#include "reports/oreport.h"
+
+namespace {
+
+const std::string colons = "::::::::::::::";
+
+// The first n colons of the run; a count below 0 or above 14 is the whole run.
+std::string colon_run(int n) {
+  if (n < 0 || n > static_cast<int>(colons.size())) return colons;
+  return colons.substr(0, static_cast<std::size_t>(n));
+}
+
+// A row title holds two fields: the number and the name.
+const int title_fields = 2;
+
+}  // namespace
+
+void Report_Commands::write_year_csv(int year, const std::vector<std::string>* titles, const std::string* header,
+                                     const std::vector<std::string>& lines) {
+  const std::string title_sep = colon_run(title_sep_width);
+  open_file(std::to_string(year) + "_" + file_name + ".csv");
+  if (header != nullptr) file << title_sep << ":" << *header << "\n";
+  if (titles != nullptr) {
+    for (std::size_t i = 0; i < titles->size(); ++i)
+      file << (*titles)[i] << ":" << (i < lines.size() ? lines[i] : std::string()) << "\n";
+  } else {
+    for (const std::string& line : lines) file << line << "\n";
+  }
+  close_file();
+}
+
+// Each year's group is as wide as one of its lines: a whole line for a
+// report without titles, the values after the title's fields otherwise.
+// The label of a group is its own year, and a missing line is filled with
+// as many empty fields as the group has.
+void Report_Commands::write_multi_year_csv(const std::vector<std::string>* titles, const std::string* header,
+                                           const std::vector<Year_Lines>& years) {
+  const int group_fields =
+      std::max(1, titles != nullptr ? report->line_fields() - title_fields : report->value_columns());
+  const std::string indent = titles != nullptr ? colon_run(title_fields) : std::string();
+  const std::string title_sep = colon_run(group_fields);
+  open_file(file_name + ".csv");
+  file << indent;
+  for (const Year_Lines& year : years) file << year.year << title_sep;
+  file << ":\n";
+  if (header != nullptr) {
+    file << indent;
+    for (std::size_t i = 0; i < years.size(); ++i) file << *header;
+    file << ":\n";
+  }
+  std::size_t rows = 0;
+  for (const Year_Lines& year : years) rows = std::max(rows, year.lines->size());
+  if (titles != nullptr) rows = titles->size();
+  const std::string missing = titles != nullptr ? "FAIL:" + colon_run(group_fields - 1) : title_sep;
+  for (std::size_t row = 0; row < rows; ++row) {
+    if (titles != nullptr) file << (*titles)[row];
+    for (const Year_Lines& year : years) file << (row < year.lines->size() ? (*year.lines)[row] : missing);
+    file << "\n";
+  }
+  close_file();
+}

@@ -1,0 +1,108 @@
+#include "commands/multi_year_report_command.h"
+
+#include <exception>
+
+#include "core/logging.h"
+#include "reports/oreport.h"
+
+void Multi_Year_Report_Command::run() {
+  int fbegin = get_begin();
+  int fend = get_end();
+  if (!report->has_years()) {
+    fbegin = report->first_year();
+    fend = report->last_year();
+  } else if (!check_years(fbegin, fend, report)) {
+    return;
+  }
+  if (OReport::is_summary_only()) file_name += "_Sum";
+  const std::vector<int> years = years_with_documents(fbegin, fend);
+  if (is_text()) {
+    if (multi)
+      write_text_per_year(years);
+    else
+      write_text_file(years);
+  }
+  if (csv) {
+    data_sep_width = report->life_columns();
+    if (multi)
+      write_csv_per_year(years);
+    else
+      write_csv_file(years);
+  }
+  report->finish();
+}
+
+std::vector<int> Multi_Year_Report_Command::years_with_documents(int begin, int end) const {
+  std::vector<int> years;
+  for (int year = begin; year <= end; ++year) {
+    if (report->has_years() && report->year_list(year) == nullptr)
+      report->report_missing_year(year);
+    else
+      years.push_back(year);
+  }
+  return years;
+}
+
+bool Multi_Year_Report_Command::text_of_year(int year, std::string& reason) {
+  try {
+    report->text_report(year, file);
+    return true;
+  } catch (const std::exception& error) {
+    reason = error.what();
+  } catch (...) {
+    reason = "unknown error";
+  }
+  return false;
+}
+
+void Multi_Year_Report_Command::write_text_per_year(const std::vector<int>& years) {
+  report->clear_page_break();
+  for (int year : years) {
+    open_file(std::to_string(year) + "_" + file_name + ".txt");
+    std::string reason;
+    if (text_of_year(year, reason))
+      close_file();
+    else
+      discard_file(reason);
+  }
+}
+
+// Every year after the first begins its page with a form feed. A year whose
+// report fails is reported and the file goes on with the next.
+void Multi_Year_Report_Command::write_text_file(const std::vector<int>& years) {
+  if (years.empty()) return;
+  open_file(file_name + ".txt");
+  for (int year : years) {
+    std::string reason;
+    if (!text_of_year(year, reason)) log_error("Report of " + std::to_string(year) + " failed: " + reason);
+    report->set_page_break();
+  }
+  close_file();
+}
+
+void Multi_Year_Report_Command::write_csv_per_year(const std::vector<int>& years) {
+  std::vector<std::string>* titles = report->row_titles();
+  const std::string* header = report->csv_header();
+  for (int year : years) {
+    std::vector<std::string>* lines = report->csv_report(year);
+    if (lines != nullptr && !lines->empty()) write_year_csv(year, titles, header, *lines);
+    delete lines;
+  }
+  delete titles;
+}
+
+void Multi_Year_Report_Command::write_csv_file(const std::vector<int>& years) {
+  std::vector<std::string>* titles = report->row_titles();
+  const std::string* header = report->csv_header();
+  std::vector<Year_Lines> collected;
+  for (int year : years) {
+    std::vector<std::string>* lines = report->csv_report(year);
+    if (lines != nullptr && !lines->empty())
+      collected.push_back(Year_Lines{year, lines});
+    else
+      delete lines;
+  }
+  if (!collected.empty()) write_multi_year_csv(titles, header, collected);
+  for (const Year_Lines& year : collected) delete year.lines;
+  delete titles;
+}

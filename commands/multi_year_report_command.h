@@ -1,0 +1,31 @@
+#ifndef COMMANDS_MULTI_YEAR_REPORT_COMMAND_H_
+#define COMMANDS_MULTI_YEAR_REPORT_COMMAND_H_
+
+#include <string>
+#include <vector>
+
+#include "commands/report_commands.h"
+
+// Runs one report over the year range (clamped to the report's years): text
+// and colon-separated files as the settings ask, one per year or one for
+// all years, named after the report with "_Sum" in summary mode. A year
+// without a document gets an error line and no file.
+class Multi_Year_Report_Command : public Report_Commands {
+ public:
+  Multi_Year_Report_Command(OReport* report, const std::string& file_name)
+      : Report_Commands(file_name, report, nullptr) {}
+
+  void run() override;
+
+ private:
+  // The years of the range that have a document; an error line for each other.
+  std::vector<int> years_with_documents(int begin, int end) const;
+  void write_text_per_year(const std::vector<int>& years);
+  void write_text_file(const std::vector<int>& years);
+  void write_csv_per_year(const std::vector<int>& years);
+  void write_csv_file(const std::vector<int>& years);
+  // The text of one year; false after an error of the report, reported.
+  bool text_of_year(int year, std::string& reason);
+};
+
+#endif  // COMMANDS_MULTI_YEAR_REPORT_COMMAND_H_

@@ -1,0 +1,81 @@
+#ifndef REPORTS_PRINT_H_
+#define REPORTS_PRINT_H_
+
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "reports/report_entry.h"
+
+// The row writer behind every structured report. The state machine and the
+// report bodies say what a row is; the printer decides how it looks and
+// where it goes. With the summary flag set, category, subcategory and item
+// rows are left out (each printer lists which operations obey it).
+class Print {
+ public:
+  Print(bool summary, int amount_columns);
+  virtual ~Print() = default;
+
+  virtual void print_line(const std::string& text) = 0;
+  virtual void print_blank_line() = 0;
+  virtual void print_category(const Report_Entry& row) = 0;
+  virtual void print_heading(const std::string& page_title, const std::string& column_heading,
+                             unsigned year) = 0;
+  virtual void print_item(const Report_Entry& row, const std::string& category_name) = 0;
+  virtual void print_subcategory(const Report_Entry& row) = 0;
+  virtual void print_subtotal(const Report_Entry& row, const std::string& label) = 0;
+  virtual void print_total(const Report_Entry& row, const std::string& label) = 0;
+
+  bool summary() const { return summary_; }
+  int amount_columns() const { return amount_columns_; }
+
+ protected:
+  // Hands the composed line to print_line and empties the buffer.
+  void flush_line();
+
+  int amount_columns_;
+  bool summary_;
+  std::ostringstream line_;  // classic locale
+};
+
+// Fixed-width text lines, amounts as money, written to a stream the caller
+// owns. Every amount column starts after 74 characters with the usual widths.
+class PrintText : public Print {
+ public:
+  // widths: number, category, name, remaining life, useful life, three amounts.
+  PrintText(const int widths[8], bool summary, int amount_columns, std::ostream& out);
+
+  void print_line(const std::string& text) override;
+  void print_blank_line() override;
+  void print_category(const Report_Entry& row) override;
+  void print_heading(const std::string& page_title, const std::string& column_heading,
+                     unsigned year) override;
+  void print_item(const Report_Entry& row, const std::string& category_name) override;
+  void print_subcategory(const Report_Entry& row) override;
+  void print_subtotal(const Report_Entry& row, const std::string& label) override;
+  void print_total(const Report_Entry& row, const std::string& label) override;
+
+ protected:
+  // Each amount right in its column, then one blank.
+  void write_amounts(const Report_Entry& row);
+  // The first `digits` characters of the number, right in the number column, then the name.
+  void write_heading_row(const Report_Entry& row, std::size_t digits);
+
+  int widths_[8];
+  std::ostream* out_;
+};
+
+// The item row also shows the category name and the two lives, with names
+// cut to their columns; used by the reserve-study and standard-name reports.
+class PrintRDAText : public PrintText {
+ public:
+  PrintRDAText(const int widths[8], bool summary, int amount_columns, std::ostream& out)
+      : PrintText(widths, summary, amount_columns, out) {}
+
+  void print_item(const Report_Entry& row, const std::string& category_name) override;
+
+ private:
+  void write_life(int life, int width);
+};
+
+#endif  // REPORTS_PRINT_H_
