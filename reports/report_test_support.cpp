@@ -13,8 +13,9 @@ double number_of(const std::vector<std::string>& fields, std::size_t i) {
   return i < fields.size() ? std::strtod(fields[i].c_str(), nullptr) : 0.0;
 }
 
-Asset_List* add_year(Document_List* documents, int year, std::vector<Asset*>* assets) {
-  Asset_List* document = new Asset_List(assets, "Fixture", year, 3);
+Asset_List* add_year(Document_List* documents, int year, const std::vector<Asset*>& assets) {
+  Asset_List* document = new Asset_List(new std::vector<Asset*>(), "Fixture", year, 3);
+  for (Asset* asset : assets) document->add(asset);
   documents->push_back(document);
   return document;
 }
@@ -59,41 +60,41 @@ void add_names(Name_List& list, Name_Map& map, std::initializer_list<const char*
 }
 
 Asset_List* add_audited_year(int year, std::initializer_list<const char*> lines) {
-  std::vector<Asset*>* assets = new std::vector<Asset*>();
+  std::vector<Asset*> assets;
   for (const char* line : lines) {
     const std::vector<std::string> f = split_fields(line);
     Name_Record* record = record_of(audited_name_map, f[0]);
     if (record->is_category())
-      assets->push_back(new Audited_Asset(record, f[1]));
+      assets.push_back(new Audited_Asset(record, f[1]));
     else
-      assets->push_back(new Audited_Asset(record, f[1], number_of(f, 2), number_of(f, 3), number_of(f, 4)));
+      assets.push_back(new Audited_Asset(record, f[1], number_of(f, 2), number_of(f, 3), number_of(f, 4)));
   }
   return add_year(audited_documents, year, assets);
 }
 
 Asset_List* add_unaudited_year(int year, std::initializer_list<const char*> lines) {
-  std::vector<Asset*>* assets = new std::vector<Asset*>();
+  std::vector<Asset*> assets;
   for (const char* line : lines) {
     const std::vector<std::string> f = split_fields(line);
     Name_Record* record = record_of(unaudited_name_map, f[0]);
     if (record->is_item())
-      assets->push_back(new Unaudited_Asset(record, f[1], number_of(f, 2)));
+      assets.push_back(new Unaudited_Asset(record, f[1], number_of(f, 2)));
     else
-      assets->push_back(new Unaudited_Asset(record, f[1]));
+      assets.push_back(new Unaudited_Asset(record, f[1]));
   }
   return add_year(unaudited_documents, year, assets);
 }
 
 Asset_List* add_rda_year(int year, std::initializer_list<const char*> lines) {
-  std::vector<Asset*>* assets = new std::vector<Asset*>();
+  std::vector<Asset*> assets;
   for (const char* line : lines) {
     const std::vector<std::string> f = split_fields(line);
     Name_Record* record = record_of(rda_name_map, f[0]);
     if (f.size() < 8) {
-      assets->push_back(new RDA_Asset(record, f[1]));
+      assets.push_back(new RDA_Asset(record, f[1]));
       continue;
     }
-    assets->push_back(new RDA_Asset(record, f[1], f[2], number_of(f, 3), number_of(f, 4), number_of(f, 5),
+    assets.push_back(new RDA_Asset(record, f[1], f[2], number_of(f, 3), number_of(f, 4), number_of(f, 5),
                                     number_of(f, 6), number_of(f, 7)));
   }
   return add_year(rda_documents, year, assets);

@@ -12,6 +12,9 @@ list(APPEND BRENVIK_SOURCES
 )
 
 list(APPEND BRENVIK_TESTS
+  reports/oreport_test.cpp
+  reports/print_test.cpp
+  reports/raw_reports_test.cpp
   reports/report_fsm_test.cpp
   reports/report_test_support.cpp
 )
