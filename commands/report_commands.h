@@ -33,6 +33,9 @@ class Report_Commands {
   // Writes the report files; reports its own failures and returns.
   virtual void run() = 0;
 
+  // The base name of the command's files.
+  const std::string& name() const { return file_name; }
+
   // Narrows the range to the report's years; false, after an error line,
   // when nothing is left.
   static bool check_years(int& begin, int& end, OReport* report);

@@ -1,0 +1,323 @@
+#include "commands/multi_year_report_command.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/stores.h"
+#include "core/test_support.h"
+#include "reports/raw_reports.h"
+#include "reports/report_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A report with its own year range and recognisable output.
+class Fake_Report : public OReport {
+ public:
+  Fake_Report(int first_year, int last_year, int life = 0, int value = 5, int fields = 3)
+      : OReport("Fake", 0) {
+    first = first_year;
+    last = last_year;
+    life_count = life;
+    value_count = value;
+    field_count = fields;
+  }
+
+  void text_report(int year, std::ostream& out) override {
+    out << page_prefix() << "text of " << year << "\n";
+    if (year == throw_year) throw std::runtime_error("boom");
+  }
+  double remaining_life(Asset*) override { return -1.0; }
+  double useful_life(Asset*) override { return -1.0; }
+  const std::string& banner() override { return empty_string; }
+  const std::string& detail_heading() override { return empty_string; }
+  const std::string& summary_heading() override { return empty_string; }
+  void finish() override { ++finished; }
+  const std::string& title() override { return empty_string; }
+  std::vector<std::string>* csv_report(int year) override {
+    if (no_lines.count(year) != 0) return nullptr;
+    const std::string y = std::to_string(year);
+    return new std::vector<std::string>{y + ":a:", y + ":b:"};
+  }
+  std::vector<std::string>* row_titles() override { return nullptr; }
+  const std::string* csv_header() override { return nullptr; }
+
+  int throw_year = 0;
+  int finished = 0;
+  std::set<int> no_lines;
+};
+
+class Multi_Year_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_stores();
+    Report_Commands::reset_settings();
+    OReport::set_summary_only(false);
+    std::string pattern = (fs::temp_directory_path() / "brenvik_files_XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    saved_ = fs::current_path();
+    fs::current_path(folder_);
+    add_names(audited_name_list, audited_name_map,
+              {"500.000.00:Revenue", "505.000.00:Assessments", "505.000.01:Fees", "505.000.02:Late fees",
+               "600.000.00:Expenses", "860.000.00:Utilities", "860.000.01:Electricity"});
+    add_audited_year(2001, {"500.000.00:Revenue", "505.000.01:Dues:1000::1000", "505.000.02:Late:12.5::12.5",
+                            "600.000.00:Expenses", "860.000.01:Power:900::900"});
+    add_audited_year(2002, {"500.000.00:Revenue", "505.000.01:Dues:1100::1100", "600.000.00:Expenses",
+                            "860.000.01:Power:950::950"});
+    Report_Commands::set_begin(1990);
+    Report_Commands::set_end(3000);
+    Report_Commands::set_multi(true);
+  }
+  void TearDown() override {
+    fs::current_path(saved_);
+    fs::remove_all(folder_);
+    Report_Commands::reset_settings();
+    OReport::set_summary_only(false);
+    reset_stores();
+  }
+
+  // What the report writes for a year, to compare files with.
+  static std::string text_of(OReport& report, int year) {
+    Output_Capture quiet;
+    std::ostringstream out;
+    report.text_report(year, out);
+    return out.str();
+  }
+
+  static std::string file(const std::string& name) { return read_file("VEK_Reports/" + name); }
+
+  fs::path folder_;
+  fs::path saved_;
+};
+
+TEST_F(Multi_Year_Test, PerYearTextFilesInTheFolderItMakes) {
+  Report_Commands::set_text(true);
+  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
+  Output_Capture capture;
+  command.run();
+  Audited_Report same(true);
+  EXPECT_EQ(file("2000_Audited_Normal_Report.txt"), text_of(same, 2000));
+  EXPECT_EQ(file("2001_Audited_Normal_Report.txt"), text_of(same, 2001));
+  EXPECT_EQ(std::distance(fs::directory_iterator("VEK_Reports"), fs::directory_iterator()), 2);
+  EXPECT_EQ(capture.console().find("[ERROR]"), std::string::npos) << capture.console();
+}
+
+TEST_F(Multi_Year_Test, SummaryFilesAreNamedSum) {
+  Report_Commands::set_text(true);
+  OReport::set_summary_only(true);
+  Multi_Year_Report_Command command(new Audited_Report(false), "Audited_RAW_Report");
+  Output_Capture capture;
+  command.run();
+  EXPECT_TRUE(fs::exists("VEK_Reports/2000_Audited_RAW_Report_Sum.txt"));
+  EXPECT_TRUE(fs::exists("VEK_Reports/2001_Audited_RAW_Report_Sum.txt"));
+}
+
+TEST_F(Multi_Year_Test, OneTextFileStartsEveryLaterYearWithAFormFeed) {
+  Report_Commands::set_text(true);
+  Report_Commands::set_multi(false);
+  Fake_Report* report = new Fake_Report(2000, 2002);
+  Multi_Year_Report_Command command(report, "Fake");
+  command.run();
+  EXPECT_EQ(file("Fake.txt"), "text of 2000\n\ftext of 2001\n\ftext of 2002\n");
+  EXPECT_EQ(report->finished, 1);
+  Multi_Year_Report_Command one_year(new Fake_Report(2001, 2001), "Fake");
+  one_year.run();
+  EXPECT_EQ(file("Fake.txt"), "text of 2001\n");
+}
+
+TEST_F(Multi_Year_Test, AnEmptyRangeWritesNothing) {
+  Report_Commands::set_text(true);
+  Report_Commands::set_begin(2005);
+  Report_Commands::set_end(2010);
+  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
+  Output_Capture capture;
+  command.run();
+  EXPECT_EQ(capture.console(), "[ERROR] End Year (2001) less than Begin Year (2005)\n");
+  EXPECT_FALSE(fs::exists("VEK_Reports"));
+  // A report without documents keeps its own range: empty here, silently.
+  Fake_Report* report = new Fake_Report(2003, 2002);
+  Multi_Year_Report_Command own_range(report, "Fake");
+  capture.clear();
+  own_range.run();
+  EXPECT_EQ(capture.console(), "");
+  EXPECT_FALSE(fs::exists("VEK_Reports"));
+  EXPECT_EQ(report->finished, 1);
+}
+
+TEST_F(Multi_Year_Test, AYearWithoutADocumentGetsAnErrorLineAndNoFile) {
+  add_audited_year(2004, {"500.000.00:Revenue", "505.000.01:Dues:1200::1200"});
+  Report_Commands::set_text(true);
+  Report_Commands::set_csv(true);
+  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
+  Output_Capture capture;
+  command.run();
+  EXPECT_NE(capture.console().find("[ERROR] No document for report year 2002 of Audited_Normal_Report\n"),
+            std::string::npos);
+  EXPECT_EQ(capture.console().find("2002 of"), capture.console().rfind("2002 of"));
+  EXPECT_TRUE(fs::exists("VEK_Reports/2003_Audited_Normal_Report.txt"));
+  EXPECT_TRUE(fs::exists("VEK_Reports/2003_Audited_Normal_Report.csv"));
+  EXPECT_FALSE(fs::exists("VEK_Reports/2002_Audited_Normal_Report.txt"));
+  EXPECT_FALSE(fs::exists("VEK_Reports/2002_Audited_Normal_Report.csv"));
+}
+
+TEST_F(Multi_Year_Test, PerYearColonSeparatedFiles) {
+  Report_Commands::set_csv(true);
+  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
+  Output_Capture capture;
+  command.run();
+  EXPECT_EQ(file("2001_Audited_Normal_Report.csv"),
+            ":AssetID:Category/Subcategory Name:Op:Rep:Total:\n"
+            ":::::\n500:Revenue::::\n:::::\n505:Assessments::::\n505.000.01:Dues:1100:0:1100:\n"
+            ":Assessments Total:1100:0:1100:\n:Revenue  Total:1100:0:1100:\n"
+            ":::::\n600:Expenses::::\n:::::\n860:Utilities::::\n860.000.01:Power:950:0:950:\n"
+            ":Utilities Total:950:0:950:\n:Expense  Total:950:0:950:\n:Excess(deficiency)  Total:150:0:150:\n");
+  EXPECT_FALSE(fs::exists("VEK_Reports/2000_Audited_Normal_Report.txt"));
+}
+
+// The year labels stand over their own five columns, and the shorter year
+// is filled with five empty fields.
+TEST_F(Multi_Year_Test, AllYearsFileOfARawReport) {
+  Report_Commands::set_csv(true);
+  Report_Commands::set_multi(false);
+  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
+  Output_Capture capture;
+  command.run();
+  const std::vector<std::string> lines = lines_of(file("Audited_Normal_Report.csv"));
+  ASSERT_EQ(lines.size(), 2u + 16u);
+  EXPECT_EQ(lines[0], "2000:::::2001::::::");
+  const std::string header = "AssetID:Category/Subcategory Name:Op:Rep:Total:";
+  EXPECT_EQ(lines[1], header + header + ":");
+  EXPECT_EQ(lines[6], "505.000.01:Dues:1000:0:1000:505.000.01:Dues:1100:0:1100:");
+  EXPECT_EQ(lines[7], "505.000.02:Late:12.5:0:12.5::Assessments Total:1100:0:1100:");
+  EXPECT_EQ(lines[17], ":Excess(deficiency)  Total:112.5:0:112.5::::::");
+  for (std::size_t i = 2; i < lines.size(); ++i)
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), ':'), 10) << lines[i];
+}
+
+TEST_F(Multi_Year_Test, AllYearsLabelsNameTheYearsWritten) {
+  Report_Commands::set_csv(true);
+  Report_Commands::set_multi(false);
+  Fake_Report* report = new Fake_Report(2000, 2002, 0, 2, 0);
+  report->no_lines = {2001};
+  Multi_Year_Report_Command command(report, "Fake");
+  command.run();
+  EXPECT_EQ(file("Fake.csv"), "2000::2002:::\n2000:a:2002:a:\n2000:b:2002:b:\n");
+  report->no_lines = {2000, 2001, 2002};
+  fs::remove("VEK_Reports/Fake.csv");
+  command.run();
+  EXPECT_FALSE(fs::exists("VEK_Reports/Fake.csv"));
+}
+
+// The layout of a report with row titles: two title fields, then a group
+// of value fields per year; a short year gets FAIL and empty fields.
+TEST_F(Multi_Year_Test, AllYearsFileWithRowTitles) {
+  Multi_Year_Report_Command command(new Fake_Report(2000, 2001, 0, 3, 5), "Fake");
+  const std::vector<std::string> titles = {"::", "505.000.01:Fees:", ":Grand  Total:"};
+  std::vector<std::string> first = {":::", "1:0:1:", "1:0:1:"};
+  std::vector<std::string> second = {":::", "2:0:2:"};
+  const std::string header = "Op:Repl:Total:";
+  command.write_multi_year_csv(&titles, &header, {{2000, &first}, {2001, &second}});
+  EXPECT_EQ(file("Fake.csv"),
+            "::2000:::2001::::\n"
+            "::Op:Repl:Total:Op:Repl:Total::\n"
+            "::::::::\n"
+            "505.000.01:Fees:1:0:1:2:0:2:\n"
+            ":Grand  Total:1:0:1:FAIL:::\n");
+}
+
+TEST_F(Multi_Year_Test, PerYearFileJoinsTitlesAndLines) {
+  Multi_Year_Report_Command command(new Fake_Report(2000, 2001), "Fake");
+  const std::vector<std::string> titles = {"::", "505.000.01:Fees:", ":Grand  Total:"};
+  const std::string header = "Total:";
+  command.write_year_csv(2000, &titles, &header, {":", "5:"});
+  EXPECT_EQ(file("2000_Fake.csv"), ":Total:\n::::\n505.000.01:Fees::5:\n:Grand  Total::\n");
+}
+
+TEST_F(Multi_Year_Test, AnExistingFileIsOverwrittenFromItsStart) {
+  fs::create_directory("VEK_Reports");
+  std::ofstream("VEK_Reports/2000_Fake.txt") << std::string(500, 'x');
+  Report_Commands::set_text(true);
+  Multi_Year_Report_Command command(new Fake_Report(2000, 2000), "Fake");
+  command.run();
+  EXPECT_EQ(file("2000_Fake.txt"), "text of 2000\n");
+}
+
+TEST_F(Multi_Year_Test, APlainFileNamedLikeTheFolderSendsTheTextToTheLog) {
+  std::ofstream("VEK_Reports") << "not a folder";
+  Report_Commands::set_text(true);
+  Multi_Year_Report_Command command(new Fake_Report(2000, 2001), "Fake");
+  Output_Capture capture;
+  command.run();
+  EXPECT_EQ(capture.console(),
+            "[ERROR] Unable to open: 2000_Fake.txt: Not a directory\n"
+            "[ERROR] Unable to open: 2001_Fake.txt: Not a directory\n");
+  EXPECT_EQ(capture.log(),
+            "[ERROR] Unable to open: 2000_Fake.txt: Not a directory\ntext of 2000\n"
+            "[ERROR] Unable to open: 2001_Fake.txt: Not a directory\ntext of 2001\n");
+  EXPECT_EQ(read_file("VEK_Reports"), "not a folder");
+}
+
+TEST_F(Multi_Year_Test, TheLogStandsInForTheFailedFileOnly) {
+  fs::create_directories("VEK_Reports/2000_Fake.txt");
+  Report_Commands::set_text(true);
+  Multi_Year_Report_Command command(new Fake_Report(2000, 2001), "Fake");
+  Output_Capture capture;
+  command.run();
+  EXPECT_EQ(capture.log(), "[ERROR] Unable to open: 2000_Fake.txt: Is a directory\ntext of 2000\n");
+  EXPECT_EQ(file("2001_Fake.txt"), "text of 2001\n");
+}
+
+TEST_F(Multi_Year_Test, AFailedWriteIsAnErrorLine) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  fs::create_directory("VEK_Reports");
+  fs::create_symlink("/dev/full", "VEK_Reports/2000_Fake.txt");
+  Report_Commands::set_text(true);
+  Multi_Year_Report_Command command(new Fake_Report(2000, 2001), "Fake");
+  Output_Capture capture;
+  command.run();
+  EXPECT_EQ(capture.console(), "[ERROR] Unable to write: 2000_Fake.txt\n");
+  EXPECT_EQ(file("2001_Fake.txt"), "text of 2001\n");
+}
+
+TEST_F(Multi_Year_Test, AYearWhoseReportFailsIsRemoved) {
+  Report_Commands::set_text(true);
+  Fake_Report* report = new Fake_Report(2000, 2002);
+  report->throw_year = 2001;
+  Multi_Year_Report_Command command(report, "Fake");
+  Output_Capture capture;
+  command.run();
+  EXPECT_EQ(capture.console(), "[ERROR] Removed 2001_Fake.txt after an error: boom\n");
+  EXPECT_FALSE(fs::exists("VEK_Reports/2001_Fake.txt"));
+  EXPECT_EQ(file("2002_Fake.txt"), "text of 2002\n");
+  Report_Commands::set_multi(false);
+  capture.clear();
+  command.run();
+  EXPECT_EQ(capture.console(), "[ERROR] Report of 2001 failed: boom\n");
+  EXPECT_EQ(file("Fake.txt"), "text of 2000\n\ftext of 2001\n\ftext of 2002\n");
+}
+
+// What stands in the way of a failed open is not the command's to remove.
+TEST_F(Multi_Year_Test, OnlyAFileTheCommandOpenedIsRemoved) {
+  fs::create_directories("VEK_Reports/2001_Fake.txt");
+  Report_Commands::set_text(true);
+  Fake_Report* report = new Fake_Report(2001, 2001);
+  report->throw_year = 2001;
+  Multi_Year_Report_Command command(report, "Fake");
+  Output_Capture capture;
+  command.run();
+  EXPECT_EQ(capture.console(),
+            "[ERROR] Unable to open: 2001_Fake.txt: Is a directory\n[ERROR] Error in 2001_Fake.txt: boom\n");
+  EXPECT_TRUE(fs::is_directory("VEK_Reports/2001_Fake.txt"));
+}
+
+}  // namespace
