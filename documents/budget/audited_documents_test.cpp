@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/asset.h"
 #include "core/line_reader.h"
+#include "core/stores.h"
+#include "core/test_support.h"
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -377,6 +380,82 @@ TEST(Audited_Documents_Test, HoldTheTellingRowsInTheirYears) {
     const Statement& s = statements[row.year - 1999];
     const std::vector<std::string> lines = lines_of(*s.document);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), row.line), 1) << row.year << " " << row.line;
+  }
+}
+
+// The audited name table and the 24 statements, fed as the catalogue feeds them.
+class Audited_Documents_Feed_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Catalogue catalogue = {Document(audited_names_csv.lines, audited_names_csv.lines + audited_names_csv.line_count)};
+    for (const Statement& s : statements)
+      catalogue.emplace_back(s.document->lines, s.document->lines + s.document->line_count);
+    feed_catalogue(catalogue);
+    console = capture.console();
+    log = capture.log();
+  }
+  void TearDown() override { reset_stores(); }
+
+  static Asset* entry_of(const Asset_List& year, const char* number) {
+    for (int i = 0; i < year.size(); ++i) {
+      if (year.at(i)->id() == pack_asset_id(number)) return year.at(i);
+    }
+    return nullptr;
+  }
+
+  Output_Capture capture;
+  std::string console;
+  std::string log;
+};
+
+TEST_F(Audited_Documents_Feed_Test, WritesNoLine) {
+  EXPECT_EQ(console, "");
+  EXPECT_EQ(log, "");
+}
+
+TEST_F(Audited_Documents_Feed_Test, StoresEveryYearWithItsEntriesAndRate) {
+  ASSERT_EQ(audited_documents->size(), 24u);
+  for (std::size_t i = 0; i < audited_documents->size(); ++i) {
+    const Asset_List& year = *(*audited_documents)[i];
+    const Statement& s = statements[i];
+    EXPECT_EQ(year.year(), s.year);
+    EXPECT_EQ(static_cast<std::size_t>(year.size()), s.entries) << s.year;
+    EXPECT_EQ(year.title, "Audited Assets") << s.year;
+    const Fields header = fields_of(s.header);
+    EXPECT_DOUBLE_EQ(year.inflation, std::stod(header[2]) / 100.0) << s.year;
+  }
+}
+
+// Entries read from the lines the text calls out: names as written, amounts
+// as written (also where the funds do not add up), subcategory numbers as amounts.
+TEST_F(Audited_Documents_Feed_Test, ReadsTheTellingRowsAsWritten) {
+  const struct {
+    int year;
+    const char* number;
+    const char* input_name;
+    double operating, replacement, total;
+    bool subcategory;
+  } cases[] = {
+      {1999, "500.000.00", "Revenue", 0, 0, 0, false},
+      {2021, "500.000.00", "Revenues ", 0, 0, 0, false},
+      {2021, "600.000.00", "Expenses ", 0, 0, 0, false},
+      {1999, "560.000.01", "(less) transfer to reserves for major repairs and replacements ", -58777, 0, -58777, false},
+      {1999, "840.001.00", "Repairs", 22220, 0, 22220, true},
+      {2011, "840.002.00", "Custodial", 8027, 0, 8027, true},
+      {2005, "920.000.07", "Clubhouse remodel", 146369, 33255, 179644, false},
+      {2018, "840.006.03", "Pool/spa services", 41311, 6882, 48173, false},
+      {2010, "550.000.03", "Interest", 0, 6518, 6518, false},
+      {2012, "550.000.03", "Interest  income", 0, 2470, 2470, false},
+  };
+  ASSERT_EQ(audited_documents->size(), 24u);
+  for (const auto& c : cases) {
+    Asset* asset = entry_of(*(*audited_documents)[c.year - 1999], c.number);
+    ASSERT_NE(asset, nullptr) << c.year << " " << c.number;
+    EXPECT_EQ(asset->input_name(), c.input_name) << c.year << " " << c.number;
+    EXPECT_EQ(asset->amounts()[0], c.operating) << c.year << " " << c.number;
+    EXPECT_EQ(asset->amounts()[1], c.replacement) << c.year << " " << c.number;
+    EXPECT_EQ(asset->amounts()[2], c.total) << c.year << " " << c.number;
+    EXPECT_EQ(asset->is_subcategory(), c.subcategory) << c.year << " " << c.number;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/line_reader.h"
+#include "core/stores.h"
+#include "core/test_support.h"
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -104,6 +106,23 @@ TEST(Catalogue_Test, CopiesTheTablesAndAuditsWithTheirLineCounts) {
     if (c.position >= 52) audited_lines += c.lines;
   }
   EXPECT_EQ(audited_lines, 641u);
+}
+
+// The program's own feed: every document is read without a single message,
+// and every store ends up complete.
+TEST(Catalogue_Test, FeedsEveryDocumentWithoutAMessage) {
+  Output_Capture capture;
+  feed_catalogue(input_files);
+  EXPECT_EQ(capture.console(), "");
+  EXPECT_EQ(capture.log(), "");
+  EXPECT_EQ(inflation_rates.size(), 24u);
+  EXPECT_EQ(rda_name_list.size(), 265u);
+  EXPECT_EQ(unaudited_name_list.size(), 158u);
+  EXPECT_EQ(audited_name_list.size(), 84u);
+  EXPECT_EQ(rda_documents->size(), 24u);
+  EXPECT_EQ(unaudited_documents->size(), 24u);
+  EXPECT_EQ(audited_documents->size(), 24u);
+  reset_stores();
 }
 
 }  // namespace

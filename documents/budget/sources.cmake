@@ -58,4 +58,5 @@ list(APPEND BRENVIK_TESTS
   documents/budget/catalogue_test.cpp
   documents/budget/verbatim_documents_test.cpp
   documents/budget/audited_documents_test.cpp
+  documents/budget/name_tables_test.cpp
 )
