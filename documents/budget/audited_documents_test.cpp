@@ -155,6 +155,52 @@ TEST(Audited_Documents_Test, AmountsAreWholeDollarsThatAddUp) {
   }
 }
 
+// Neither section of a statement is in number order or in name order.
+TEST(Audited_Documents_Test, SortNeitherSectionByNumberNorByName) {
+  for (const Statement& s : statements) {
+    const std::vector<std::string> lines = lines_of(*s.document);
+    std::vector<Fields> sections[2];
+    int section = -1;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+      const Fields f = fields_of(lines[i]);
+      if (is_category_number(f[0])) {
+        ++section;
+        continue;
+      }
+      sections[section].push_back(f);
+    }
+    for (const std::vector<Fields>& rows : sections) {
+      const auto by_number = [](const Fields& a, const Fields& b) { return a[0] < b[0]; };
+      const auto by_name = [](const Fields& a, const Fields& b) { return a[1] < b[1]; };
+      EXPECT_FALSE(std::is_sorted(rows.begin(), rows.end(), by_number)) << s.year;
+      EXPECT_FALSE(std::is_sorted(rows.begin(), rows.end(), by_name)) << s.year;
+    }
+  }
+}
+
+// The header rate is the reserve-study rate of the inflation table but in
+// 2012, 2021 and 2022; the table has no row for 1999.
+TEST(Audited_Documents_Test, HeaderRatesFollowTheReserveStudyRate) {
+  std::map<std::string, std::string> rda_rates;
+  for (std::size_t i = 2; i < inflation_rate_csv.line_count; ++i) {
+    const Fields f = fields_of(inflation_rate_csv.lines[i]);
+    rda_rates[f[0]] = f[2];
+  }
+  const std::map<int, double> differing = {{2012, 4.0}, {2021, 3.0}, {2022, 0.0}};
+  for (const Statement& s : statements) {
+    const Fields header = fields_of(s.header);
+    const double rate = std::stod(header[2]);
+    if (s.year == 1999) {
+      EXPECT_EQ(rda_rates.count("1999"), 0u);
+    } else if (differing.count(s.year) == 1) {
+      EXPECT_EQ(rate, differing.at(s.year));
+      EXPECT_NE(rate, std::stod(rda_rates.at(header[1]))) << s.year;
+    } else {
+      EXPECT_EQ(rate, std::stod(rda_rates.at(header[1]))) << s.year;
+    }
+  }
+}
+
 TEST(Audited_Documents_Test, ReplacementFundOnlyOnTheStatedLines) {
   const std::map<int, std::vector<std::string>> expected = {
       {2006, {"920.000.07"}},
