@@ -10,3 +10,9 @@ void Asset_List::free_assets() {
   delete assets_;
   assets_ = new std::vector<Asset*>();
 }
+
+void discard_document(Asset_List* list) {
+  list->free_assets();
+  delete list->assets();
+  delete list;
+}

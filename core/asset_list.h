@@ -31,4 +31,7 @@ class Asset_List {
   int year_;
 };
 
+// Frees a rejected year document: its assets, their vector and the list.
+void discard_document(Asset_List* list);
+
 #endif  // CORE_ASSET_LIST_H_
