@@ -55,4 +55,5 @@ list(APPEND BRENVIK_SOURCES
 )
 
 list(APPEND BRENVIK_TESTS
+  documents/budget/unaudited_documents_test.cpp
 )
