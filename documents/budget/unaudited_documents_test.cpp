@@ -33,6 +33,11 @@ struct Budget {
   double inflation;
 };
 
+struct Year_Line {
+  int year;
+  const char* line;
+};
+
 const Budget budgets[] = {
     {&unaudited_2000, 2000, 51, "2000_UNAUD.csv::", "UNAUDITED:2000:3.5", 6, 0, 43, 49, 0.035},
     {&unaudited_2001, 2001, 51, "2001_UNAUD.csv::", "UNAUDITED:2001:3.5", 6, 0, 43, 49, 0.035},
@@ -142,10 +147,7 @@ TEST(Unaudited_Documents_Test, BudgetsGivenInFullMatchByteForByte) {
 }
 
 TEST(Unaudited_Documents_Test, TellingRowsStandInTheirYears) {
-  const struct {
-    int year;
-    const char* line;
-  } rows[] = {
+  const Year_Line rows[] = {
       {2000, "500.000.00:INCOME:"},
       {2000, "505.000.01:Assessment Fees:442500"},
       {2000, "600.000.00:EXPENSE:"},
@@ -430,10 +432,7 @@ TEST(Unaudited_Documents_Test, TellingRowsStandInTheirYears) {
 }
 
 TEST(Unaudited_Documents_Test, WholeDollarsButTheStatedAmounts) {
-  const struct {
-    int year;
-    const char* line;
-  } expected[] = {
+  const Year_Line expected[] = {
       {2003, "880.000.03:Property Taxes:0.0"},
       {2011, "920.000.01:Reserve Allocation:141479.88"},
       {2015, "840.003.02:Lighting Supplies:000"},
