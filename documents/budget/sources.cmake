@@ -59,4 +59,5 @@ list(APPEND BRENVIK_TESTS
   documents/budget/verbatim_documents_test.cpp
   documents/budget/audited_documents_test.cpp
   documents/budget/name_tables_test.cpp
+  documents/budget/unaudited_documents_test.cpp
 )
