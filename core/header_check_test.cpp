@@ -1,1 +1,131 @@
+#include "core/header_check.h"
+
 #include <gtest/gtest.h>
+
+#include "core/line_reader.h"
+#include "core/stores.h"
+#include "core/test_support.h"
+
+namespace {
+
+std::vector<std::string> tokens_of(const std::string& line) {
+  std::vector<std::string> tokens = {line};
+  Line_Reader(':').split(line, tokens);
+  return tokens;
+}
+
+TEST(Header_Check_Test, ReadsYearAndRateAndReportsFaults) {
+  struct Case {
+    const char* line;
+    bool ok;
+    int year;     // expected out-parameters; start values are 0 and 0.0
+    double rate;
+    const char* errors;
+  } cases[] = {
+      {"AUDITED:1999:3.5::", true, 1999, 3.5, ""},
+      {"AUDITED:2022:0::", true, 2022, 0, ""},
+      {"RDA:2000:3.5:::::", true, 2000, 3.5, ""},
+      {"UNAUDITED:2000:3.5", true, 2000, 3.5, ""},
+      {"AUDITED:1850:-10", true, 1850, -10, ""},
+      {"AUDITED:2001:15", true, 2001, 15, ""},
+      {"AUDITED:2001:abc", true, 2001, 0, ""},
+      {"AUDITED:2001x:2.5x", true, 2001, 2.5, ""},
+      {"AUDITED:2001", false, 0, 0, "[ERROR] Header missing fields for AUDITED:2001\n"},
+      {"AUDITED::3.5", false, 0, 3.5, "[ERROR] Year missing from Header for AUDITED::3.5\n"},
+      {"AUDITED:2001:", false, 2001, 0, "[ERROR] Header missing information for AUDITED:2001:\n"},
+      {"AUDITED::", false, 0, 0,
+       "[ERROR] Year missing from Header for AUDITED::\n[ERROR] Header missing information for AUDITED::\n"},
+      {"AUDITED:2001:20", false, 2001, 20,
+       "[ERROR] Header inflation not between -10.0% to 15.0% for AUDITED:2001:20\n"},
+      {"AUDITED:2001:-10.5", false, 2001, -10.5,
+       "[ERROR] Header inflation not between -10.0% to 15.0% for AUDITED:2001:-10.5\n"},
+      // A year that cannot be read is reported as missing and stays 0.
+      {"AUDITED:abc:3", false, 0, 3, "[ERROR] Year missing from Header for AUDITED:abc:3\n"},
+      {"AUDITED:99999999999:3", false, 0, 3, "[ERROR] Year missing from Header for AUDITED:99999999999:3\n"},
+  };
+  for (const Case& c : cases) {
+    Output_Capture capture;
+    int year = 0;
+    double rate = 0.0;
+    EXPECT_EQ(parse_header(tokens_of(c.line), year, rate), c.ok) << c.line;
+    EXPECT_EQ(year, c.year) << c.line;
+    EXPECT_DOUBLE_EQ(rate, c.rate) << c.line;
+    EXPECT_EQ(capture.console(), c.errors) << c.line;
+    EXPECT_EQ(capture.log(), c.errors) << c.line;
+  }
+}
+
+TEST(Header_Check_Test, TracesAnAcceptedHeaderWhenDebugging) {
+  Output_Capture capture;
+  int year = 0;
+  double rate = 0.0;
+  debug = true;
+  parse_header(tokens_of("AUDITED:1999:3.5::"), year, rate);
+  parse_header(tokens_of("AUDITED::3.5::"), year, rate);
+  debug = false;
+  EXPECT_EQ(capture.console(), "   AUDITED:1999:3.5::\n[ERROR] Year missing from Header for AUDITED::3.5::\n");
+}
+
+TEST(Header_Check_Test, BlankKeyFields) {
+  struct Case {
+    const char* line;
+    bool skipped;
+  } cases[] = {
+      {"", true},
+      {":x:y", true},
+      {"840.001.08::Tennis Court Maintenance:500", true},
+      {"840.001.08:", true},
+      {"840.001.08", false},
+      {"840.001.08:Tennis", false},
+      {"840.001.08: :", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(blank_key_fields(tokens_of(c.line)), c.skipped) << c.line;
+}
+
+TEST(Header_Check_Test, TrimRemovesBlanksOnly) {
+  struct Case {
+    const char* text;
+    const char* trimmed;
+  } cases[] = {
+      {" 505.000.01 ", "505.000.01"}, {"\tx ", "\tx"}, {"   ", ""}, {"", ""}, {"a  b", "a  b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(trim(c.text), c.trimmed) << "\"" << c.text << "\"";
+}
+
+TEST(Header_Check_Test, LeadingAmountTakesInThousandsSeparators) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"113,004.00", 113004.0}, {"1,234,567.5", 1234567.5}, {"-1,266", -1266.0}, {" 1,266", 1266.0},
+      {"141479.88", 141479.88}, {"000", 0.0},               {"1,23", 1.0},       {"12,3456", 12.0},
+      {"1,234x", 1234.0},       {"1,,234", 1.0},            {"1.5,000", 1.5},    {"442500 dollars", 442500.0},
+      {"2.5e3", 2500.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    double value = -1.0;
+    ASSERT_TRUE(leading_amount(c.text, value));
+    EXPECT_EQ(value, c.value);
+  }
+  for (const char* text : {"", "abc", ",234", "-", "1e999", "-1e999", "inf", "nan"}) {
+    SCOPED_TRACE(text);
+    double value = 7.0;
+    EXPECT_FALSE(leading_amount(text, value));
+    EXPECT_EQ(value, 7.0);
+  }
+}
+
+TEST(Header_Check_Test, RepeatedIdsOncePerRepeat) {
+  EXPECT_EQ(repeated_ids({5, 3, 5, 1, 5, 3}), (std::vector<std::int64_t>{3, 5, 5}));
+  EXPECT_TRUE(repeated_ids({}).empty());
+  EXPECT_TRUE(repeated_ids({2, 1}).empty());
+}
+
+TEST(Header_Check_Test, TraceHeadAlignsLineNumber) {
+  EXPECT_EQ(trace_head("PROCESS[", 2, 6), "PROCESS[  2, 6] ");
+  EXPECT_EQ(trace_head("INFLATION[", 1234, 5), "INFLATION[1234, 5] ");
+}
+
+}  // namespace
