@@ -8,6 +8,7 @@ list(APPEND BRENVIK_SOURCES
 )
 
 list(APPEND BRENVIK_TESTS
+  commands/multi_year_real_test.cpp
   commands/multi_year_report_command_test.cpp
   commands/report_queue_test.cpp
 )

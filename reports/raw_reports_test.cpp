@@ -14,19 +14,6 @@
 
 namespace {
 
-// Runs of blanks become one, so that rows read as their words.
-std::vector<std::string> squeezed(const std::string& text) {
-  std::vector<std::string> lines;
-  for (const std::string& line : lines_of(text)) {
-    std::string row;
-    for (char c : line)
-      if (c != ' ' || (!row.empty() && row.back() != ' ')) row += c;
-    while (!row.empty() && row.back() == ' ') row.pop_back();
-    lines.push_back(row);
-  }
-  return lines;
-}
-
 class Raw_Reports_Test : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -44,6 +44,18 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+std::vector<std::string> squeezed(const std::string& text) {
+  std::vector<std::string> lines;
+  for (const std::string& line : lines_of(text)) {
+    std::string row;
+    for (char c : line)
+      if (c != ' ' || (!row.empty() && row.back() != ' ')) row += c;
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    lines.push_back(row);
+  }
+  return lines;
+}
+
 void add_names(Name_List& list, Name_Map& map, std::initializer_list<const char*> lines) {
   for (const char* line : lines) {
     const std::vector<std::string> fields = split_fields(line);

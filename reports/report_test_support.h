@@ -26,5 +26,8 @@ Asset_List* add_rda_year(int year, std::initializer_list<const char*> lines);
 std::vector<std::string> split_fields(const std::string& line);
 // The text split into lines at each line end (a last line without one counts).
 std::vector<std::string> lines_of(const std::string& text);
+// The lines with every run of blanks made one and none at the ends, so that
+// report rows read as their words.
+std::vector<std::string> squeezed(const std::string& text);
 
 #endif  // REPORTS_REPORT_TEST_SUPPORT_H_

@@ -15,6 +15,7 @@ list(APPEND BRENVIK_TESTS
   reports/oreport_test.cpp
   reports/print_test.cpp
   reports/raw_reports_test.cpp
+  reports/real_reports_test.cpp
   reports/report_fsm_test.cpp
   reports/report_test_support.cpp
 )
