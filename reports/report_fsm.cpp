@@ -22,7 +22,7 @@ const char* const action_names[] = {"ASSET", "ERROR", "ACT01", "ACT02", "ACT03",
 
 // Rows: states; columns: events A, C, S, I, E, F. ACT01 (closing row with
 // nothing open) does nothing; ACT18 to ACT20 close a revenue category that no
-// expense category followed.
+// expense category followed like any open category, with a grand total.
 const Transition table[12][6] = {
     {{State::START, Action::ERROR}, {State::NULLC, Action::ACT07}, {State::START, Action::ERROR},
      {State::NULLI, Action::ACT13}, {State::START, Action::ERROR}, {State::START, Action::ACT01}},
@@ -87,9 +87,9 @@ const Step action_steps[][5] = {
     {SUBTOTAL_UP, TOTAL_UP, REVENUE, CATEGORY, END},  // ACT15
     {TOTAL_UP, CATEGORY, END},                    // ACT16
     {SUBTOTAL, SUBCATEGORY, END},                 // ACT17: the category stays open
-    {REVENUE_UP, GRAND, END},                     // ACT18
-    {TOTAL_UP, REVENUE_UP, GRAND, END},           // ACT19
-    {SUBTOTAL_UP, TOTAL_UP, REVENUE_UP, GRAND, END},  // ACT20
+    {TOTAL_UP, GRAND, END},                       // ACT18
+    {TOTAL_UP, TOTAL_UP, GRAND, END},             // ACT19
+    {SUBTOTAL_UP, TOTAL_UP, TOTAL_UP, GRAND, END},    // ACT20
 };
 
 }  // namespace

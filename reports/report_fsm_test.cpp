@@ -117,15 +117,15 @@ const Fsm_Case fsm_cases[] = {
       "total Excess(deficiency) = 4"}},
     {"revenue without expense, with direct items",
      {"500.000.00:Income", "500.000.01:dues:10"},
-     {"C Income", "A dues 10 in Income", "total Revenue = 10", "total Grand = 10"}},
+     {"C Income", "A dues 10 in Income", "total Income= 10", "total Grand = 10"}},
     {"revenue without expense, ending in a subcategory",
      {"500.000.00:Income", "505.000.00:Dues", "505.001.00:Owners", "505.001.01:dues:100"},
      {"C Income", "C Dues", "S Owners", "A dues 100 in Owners", "subtotal Owners= 100", "total Dues= 100",
-      "total Revenue = 100", "total Grand = 100"}},
+      "total Income= 100", "total Grand = 100"}},
     {"revenue without expense, ending in a category with items",
      {"500.000.00:Income", "505.000.00:Dues", "505.000.01:dues:100", "510.000.00:Keys", "510.000.01:keys:5"},
      {"C Income", "C Dues", "A dues 100 in Dues", "total Dues= 100", "C Keys", "A keys 5 in Keys",
-      "total Keys= 5", "total Revenue = 105", "total Grand = 105"}},
+      "total Keys= 5", "total Income= 105", "total Grand = 105"}},
     {"an empty report prints nothing", {}, {}},
 };
 
