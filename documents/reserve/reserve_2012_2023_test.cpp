@@ -1,5 +1,5 @@
 // The reserve studies of 2012 to 2023 as data: counts, headings, quoted lines,
-// the carry-over of item numbers from year to year, and the orders.
+// the carry-over of item numbers from year to year, and where items stand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -284,66 +284,6 @@ TEST(Reserve_Documents_2012_2023_Test, ItemNumbersCarryOverFromYearToYearAsState
     EXPECT_EQ(before.size() - kept, c.gone);
     before = now;
   }
-}
-
-TEST(Reserve_Documents_2012_2023_Test, WomensShowerHoldsTheByte0x92AsOneByte) {
-  const std::string with_byte = "60.005.12:Clubhouse:Women\x92s Shower:";
-  ASSERT_EQ(with_byte.size(), 35u);
-  struct Case {
-    int year, line;
-  } cases[] = {{2013, 105}, {2015, 100}, {2016, 101}};
-  std::vector<std::pair<int, int>> found;
-  for (int year = 2012; year <= 2023; ++year) {
-    std::vector<std::string> lines = study_lines::of_year(year);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      long high = std::count_if(lines[i].begin(), lines[i].end(),
-                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-      if (high == 0) continue;
-      found.emplace_back(year, static_cast<int>(i));
-      EXPECT_EQ(high, 1) << lines[i];
-      EXPECT_EQ(lines[i].compare(0, with_byte.size(), with_byte), 0) << lines[i];
-    }
-  }
-  std::vector<std::pair<int, int>> expected;
-  for (const Case& c : cases) expected.emplace_back(c.year, c.line);
-  EXPECT_EQ(found, expected);
-  for (int year : {2012, 2014, 2017}) {
-    SCOPED_TRACE(year);
-    for (const auto& record : records_of(year)) {
-      if (record.second[0] == "60.005.12") {
-        EXPECT_EQ(record.second[2], "Womens Shower");
-      }
-    }
-  }
-}
-
-// Headings holding items out of name byte order: only the stated ones. From
-// 2020 the order runs within each group of equal category text.
-TEST(Reserve_Documents_2012_2023_Test, ItemsStandInNameOrderButForTheStatedExceptions) {
-  const std::vector<std::string> expected = {
-      "2015 Fencing",  "2017 Main Pool Area", "2017 Mirel Pool Area", "2018 Mirel Pool Area",
-      "2018 Landscape", "2019 Mirel Pool Area", "2019 Signs",         "2020 Lighting",
-      "2021 Fencing",  "2021 Lighting",       "2022 Fencing",         "2022 Lighting",
-      "2023 Fencing",  "2023 Lighting",       "2023 Clubhouse",
-  };
-  std::vector<std::string> found;
-  for (int year = 2012; year <= 2023; ++year) {
-    std::string heading, group, last;
-    for (const auto& record : records_of(year)) {
-      const std::vector<std::string>& f = record.second;
-      if (kind_of(f) == Kind::heading) {
-        heading = f[1];
-        last.clear();
-        continue;
-      }
-      if (year >= 2020 && f[1] != group) last.clear();
-      group = f[1];
-      std::string tag = std::to_string(year) + " " + heading;
-      if (f[2] < last && (found.empty() || found.back() != tag)) found.push_back(tag);
-      last = f[2];
-    }
-  }
-  EXPECT_EQ(found, expected);
 }
 
 // Up to 2019 the stated items stand outside their heading's range or text;

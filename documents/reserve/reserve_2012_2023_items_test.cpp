@@ -1,4 +1,4 @@
-// The reserve studies of 2012 to 2023 as data: lives, amounts and names.
+// The reserve studies of 2012 to 2023 as data: lives, amounts, names and their order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,4 +170,136 @@ TEST(Reserve_Documents_2012_2023_Test, NamesKeepTheirStatedBlanks) {
   std::sort(expected.begin(), expected.end());
   std::sort(found.begin(), found.end());
   EXPECT_EQ(found, expected);
+}
+
+TEST(Reserve_Documents_2012_2023_Test, WomensShowerHoldsTheByte0x92AsOneByte) {
+  const std::string with_byte = "60.005.12:Clubhouse:Women\x92s Shower:";
+  ASSERT_EQ(with_byte.size(), 35u);
+  struct Case {
+    int year, line;
+  } cases[] = {{2013, 105}, {2015, 100}, {2016, 101}};
+  std::vector<std::pair<int, int>> found;
+  for (int year = 2012; year <= 2023; ++year) {
+    std::vector<std::string> lines = study_lines::of_year(year);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      long high = std::count_if(lines[i].begin(), lines[i].end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+      if (high == 0) continue;
+      found.emplace_back(year, static_cast<int>(i));
+      EXPECT_EQ(high, 1) << lines[i];
+      EXPECT_EQ(lines[i].compare(0, with_byte.size(), with_byte), 0) << lines[i];
+    }
+  }
+  std::vector<std::pair<int, int>> expected;
+  for (const Case& c : cases) expected.emplace_back(c.year, c.line);
+  EXPECT_EQ(found, expected);
+  for (int year : {2012, 2014, 2017}) {
+    SCOPED_TRACE(year);
+    for (const auto& record : records_of(year)) {
+      if (record.second[0] == "60.005.12") {
+        EXPECT_EQ(record.second[2], "Womens Shower");
+      }
+    }
+  }
+}
+
+// Headings holding items out of name byte order: only the stated ones. From
+// 2020 the order runs within each group of equal category text.
+TEST(Reserve_Documents_2012_2023_Test, ItemsStandInNameOrderButForTheStatedExceptions) {
+  const std::vector<std::string> expected = {
+      "2015 Fencing",  "2017 Main Pool Area", "2017 Mirel Pool Area", "2018 Mirel Pool Area",
+      "2018 Landscape", "2019 Mirel Pool Area", "2019 Signs",         "2020 Lighting",
+      "2021 Fencing",  "2021 Lighting",       "2022 Fencing",         "2022 Lighting",
+      "2023 Fencing",  "2023 Lighting",       "2023 Clubhouse",
+  };
+  std::vector<std::string> found;
+  for (int year = 2012; year <= 2023; ++year) {
+    std::string heading, group, last;
+    for (const auto& record : records_of(year)) {
+      const std::vector<std::string>& f = record.second;
+      if (kind_of(f) == Kind::heading) {
+        heading = f[1];
+        last.clear();
+        continue;
+      }
+      if (year >= 2020 && f[1] != group) last.clear();
+      group = f[1];
+      std::string tag = std::to_string(year) + " " + heading;
+      if (f[2] < last && (found.empty() || found.back() != tag)) found.push_back(tag);
+      last = f[2];
+    }
+  }
+  EXPECT_EQ(found, expected);
+}
+
+// The stated exceptions to the name order stand as the Parts place them.
+TEST(Reserve_Documents_2012_2023_Test, StatedExceptionsStandWhereStated) {
+  using Run = std::vector<std::pair<std::string, std::string>>;  // number, name
+  struct Case {
+    int year;
+    const char* heading;
+    Run run;  // consecutive items under the heading
+    bool last;
+  } cases[] = {
+      {2017, "Main Pool Area", {{"67.001.08", "Pool/Wader, 2020"}, {"67.002.03", "Deck Repairs"}}, true},
+      {2017, "Mirel Pool Area",
+       {{"70.001.09", "Wood, Repairs"}, {"70.005.04", "Repairs"}, {"70.001.08", "Replace, 2021"}}, true},
+      {2018, "Mirel Pool Area",
+       {{"70.001.09", "Wood, Repairs"}, {"70.005.04", "Repairs"}, {"70.001.08", "Replace"}}, true},
+      {2019, "Mirel Pool Area",
+       {{"70.001.09", "Wood, Repairs"}, {"70.005.04", "Repairs"}, {"70.001.08", "Replace, 2021"}}, true},
+      {2019, "Signs", {{"100.000.02", "Signs - Monument"}, {"100.000.01", "Bulletin Board, Clubhouse"}}, true},
+      {2020, "Lighting",
+       {{"50.000.04", "Exterior, Parking/Volleyball"}, {"50.000.05", "Exterior, Mirel, 2019"},
+        {"50.000.06", "Exterior, Mirel, Older"}}, false},
+      {2021, "Lighting",
+       {{"50.000.04", "Exterior, Parking/Volleyball"}, {"50.000.05", "Exterior, Mirel, 2019"},
+        {"50.000.06", "Exterior, Mirel, Older"}}, false},
+      {2022, "Lighting",
+       {{"50.000.04", "Exterior, Parking/Volleyball"}, {"50.000.05", "Exterior, Mirel, Newer"},
+        {"50.000.06", "Exterior, Mirel, Older"}}, false},
+      {2023, "Lighting",
+       {{"50.000.03", "Exterior, Parking"}, {"50.000.05", "Exterior, Mirel, Newer"},
+        {"50.000.06", "Exterior, Mirel, Older"}}, false},
+      {2020, "Fencing",
+       {{"40.000.05", "Walls, Block, Repairs"}, {"40.000.06", "Walls, Stucco, Repairs"},
+        {"40.000.10", "Wrought Iron, Streets"}}, true},
+      {2021, "Fencing",
+       {{"40.000.10", "Wrought Iron, Streets"}, {"40.000.05", "Walls, Block, Repairs"},
+        {"40.000.06", "Walls, Stucco, Repairs"}}, true},
+      {2022, "Fencing",
+       {{"40.000.10", "Wrought Iron, Streets"}, {"40.000.05", "Walls - Block, Repairs"},
+        {"40.000.06", "Walls - Stucco, Repairs"}}, true},
+      {2023, "Fencing",
+       {{"40.000.10", "Wrought Iron, Streets"}, {"40.000.05", "Walls - Block, Repairs"},
+        {"40.000.06", "Walls - Stucco, Repairs"}}, true},
+      {2023, "Clubhouse",
+       {{"60.001.08", "Exterior Staircase"}, {"60.001.20", " FOB System"}, {"60.001.10", "Furnishings"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + " " + c.heading);
+    Run items;
+    std::string heading;
+    for (const auto& record : records_of(c.year)) {
+      const std::vector<std::string>& f = record.second;
+      if (kind_of(f) == Kind::heading)
+        heading = f[1];
+      else if (heading == c.heading)
+        items.emplace_back(f[0], f[2]);
+    }
+    auto at = std::search(items.begin(), items.end(), c.run.begin(), c.run.end());
+    ASSERT_NE(at, items.end());
+    EXPECT_EQ(at + c.run.size() == items.end(), c.last);
+  }
+  // 2018 lists its landscape items in number order, the later ones "Tree Trim, ...".
+  std::vector<std::string> numbers;
+  for (const auto& record : records_of(2018)) {
+    const std::vector<std::string>& f = record.second;
+    if (f[1] != "Landscape" || kind_of(f) != Kind::item) continue;
+    numbers.push_back(f[0]);
+    if (numbers.size() > 1) {
+      EXPECT_EQ(f[2].compare(0, 11, "Tree Trim, "), 0) << f[2];
+    }
+  }
+  EXPECT_EQ(numbers, (std::vector<std::string>{"95.002.01", "95.002.02", "95.002.03", "95.002.04"}));
 }
