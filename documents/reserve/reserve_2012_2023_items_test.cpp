@@ -279,23 +279,15 @@ TEST(Reserve_Documents_2012_2023_Test, StatedExceptionsStandWhereStated) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + " " + c.heading);
     Run items;
-    std::string heading;
-    for (const auto& record : records_of(c.year)) {
-      const std::vector<std::string>& f = record.second;
-      if (kind_of(f) == Kind::heading)
-        heading = f[1];
-      else if (heading == c.heading)
-        items.emplace_back(f[0], f[2]);
-    }
+    for (const std::vector<std::string>& f : study_lines::items_under(c.year, c.heading))
+      items.emplace_back(f[0], f[2]);
     auto at = std::search(items.begin(), items.end(), c.run.begin(), c.run.end());
     ASSERT_NE(at, items.end());
     EXPECT_EQ(at + c.run.size() == items.end(), c.last);
   }
   // 2018 lists its landscape items in number order, the later ones "Tree Trim, ...".
   std::vector<std::string> numbers;
-  for (const auto& record : records_of(2018)) {
-    const std::vector<std::string>& f = record.second;
-    if (f[1] != "Landscape" || kind_of(f) != Kind::item) continue;
+  for (const std::vector<std::string>& f : study_lines::items_under(2018, "Landscape")) {
     numbers.push_back(f[0]);
     if (numbers.size() > 1) {
       EXPECT_EQ(f[2].compare(0, 11, "Tree Trim, "), 0) << f[2];

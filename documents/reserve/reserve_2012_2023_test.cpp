@@ -343,15 +343,9 @@ TEST(Reserve_Documents_2012_2023_Test, MixedHeadingsGroupTheirItemsByCategoryTex
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + " " + c.heading);
     Groups groups;
-    std::string heading;
-    for (const auto& record : records_of(c.year)) {
-      const std::vector<std::string>& f = record.second;
-      if (kind_of(f) == Kind::heading) {
-        heading = f[1];
-      } else if (heading == c.heading) {
-        if (groups.empty() || groups.back().first != f[1]) groups.emplace_back(f[1], 0);
-        ++groups.back().second;
-      }
+    for (const std::vector<std::string>& f : study_lines::items_under(c.year, c.heading)) {
+      if (groups.empty() || groups.back().first != f[1]) groups.emplace_back(f[1], 0);
+      ++groups.back().second;
     }
     EXPECT_EQ(groups, c.groups);
   }

@@ -68,6 +68,19 @@ inline std::vector<Record> records_of(int year) {
   return records;
 }
 
+// The fields of the items under the headings of the given text, in order.
+inline std::vector<std::vector<std::string>> items_under(int year, const std::string& heading) {
+  std::vector<std::vector<std::string>> items;
+  std::string current;
+  for (const Record& record : records_of(year)) {
+    if (kind_of(record.second) == Kind::heading)
+      current = record.second[1];
+    else if (current == heading)
+      items.push_back(record.second);
+  }
+  return items;
+}
+
 inline std::set<std::string> item_numbers(int year) {
   std::set<std::string> numbers;
   for (const Record& record : records_of(year))
