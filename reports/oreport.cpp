@@ -1,0 +1,3 @@
+#include "reports/oreport.h"
+
+bool OReport::summary_only = false;
