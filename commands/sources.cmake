@@ -8,5 +8,10 @@ list(APPEND BRENVIK_SOURCES
 )
 
 list(APPEND BRENVIK_TESTS
+  commands/command_line_program_test.cpp
+  commands/command_line_test.cpp
+  commands/command_line_test_support.cpp
   commands/help_text_test.cpp
+  commands/option_scanner_test.cpp
+  commands/report_commands_test.cpp
 )

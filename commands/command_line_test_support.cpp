@@ -1,0 +1,59 @@
+#include "commands/command_line_test_support.h"
+
+#include <iostream>
+
+#include "commands/command_line.h"
+#include "commands/report_commands.h"
+#include "core/test_support.h"
+#include "reports/oreport.h"
+
+const std::string closing_error =
+    "[ERROR] One or more command line errors detected - we just can't go on\n";
+
+Argument_Vector::Argument_Vector(const std::vector<std::string>& words) {
+  words_.emplace_back(std::vector<char>{'b', 'r', 'e', 'n', 'v', 'i', 'k', '\0'});
+  for (const std::string& word : words) {
+    std::vector<char> text(word.begin(), word.end());
+    text.push_back('\0');
+    words_.push_back(text);
+  }
+  for (std::vector<char>& word : words_) pointers_.push_back(word.data());
+  pointers_.push_back(nullptr);
+}
+
+std::vector<std::string> Argument_Vector::words() const {
+  std::vector<std::string> words;
+  for (std::size_t i = 1; i + 1 < pointers_.size(); ++i) words.emplace_back(pointers_[i]);
+  return words;
+}
+
+Error_Capture::Error_Capture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
+
+Error_Capture::~Error_Capture() { std::cerr.rdbuf(saved_); }
+
+Parse_Run parse_words(const std::vector<std::string>& words) {
+  Argument_Vector arguments(words);
+  std::vector<Report_Commands*> queue;
+  Output_Capture output;
+  Error_Capture errors;
+  Command_Line command_line(&queue);
+  const bool accepted = command_line.parse(arguments.argc(), arguments.argv());
+  return Parse_Run{accepted, output.console(), output.log(), errors.text()};
+}
+
+void push_years(Document_List* documents, std::initializer_list<int> years) {
+  for (int year : years) documents->push_back(new Asset_List(new std::vector<Asset*>(), "", year, 0));
+}
+
+void push_builtin_years() {
+  push_years(audited_documents, {1999, 2022});
+  push_years(unaudited_documents, {2000, 2023});
+  push_years(rda_documents, {2000, 2023});
+}
+
+void reset_command_state() {
+  reset_command_line();
+  Report_Commands::reset_settings();
+  OReport::set_summary_only(false);
+  reset_stores();
+}
