@@ -58,7 +58,7 @@ class Command_Line {
   // The defaults of a command line that chooses no report.
   void set_defaults(const Seen_Flags& flag, Report_Install& install) const;
   // Appends the commands of the selected reports to the queue.
-  void queue_reports(Report_Install& install, bool name_flag);
+  void queue_reports(const Report_Install& install, bool name_flag);
 
   // The option handlers: true when they found an error.
   bool asset_option(const std::vector<std::string>& items, Report_Install& install) const;

@@ -220,6 +220,21 @@ struct Selection_Case {
   std::string console;
 };
 
+using Selecting_Handler = bool (Command_Line::*)(const std::vector<std::string>&, Report_Install&) const;
+
+template <std::size_t count>
+void expect_selections(Selecting_Handler handler, const Selection_Case (&cases)[count]) {
+  std::vector<Report_Commands*> queue;
+  Command_Line command_line(&queue);
+  for (const Selection_Case& c : cases) {
+    Report_Install install = new_install();
+    Output_Capture output;
+    EXPECT_EQ((command_line.*handler)(c.items, install), !c.console.empty()) << shown(c.items);
+    EXPECT_EQ(selected_positions(install), c.selected) << shown(c.items);
+    EXPECT_EQ(output.console(), c.console) << shown(c.items);
+  }
+}
+
 TEST_F(Command_Line_Test, AssetsSelectNameReports) {
   const Selection_Case cases[] = {
       {{}, {1, 5, 8}, ""},
@@ -230,15 +245,7 @@ TEST_F(Command_Line_Test, AssetsSelectNameReports) {
       {{"rda", "XyZ"}, {5}, "[ERROR] --Asset: Illegal option xyz\n"},
       {{"auditedx"}, {}, "[ERROR] --Asset: Illegal option auditedx\n"},
   };
-  std::vector<Report_Commands*> queue;
-  Command_Line command_line(&queue);
-  for (const Selection_Case& c : cases) {
-    Report_Install install = new_install();
-    Output_Capture output;
-    EXPECT_EQ(command_line.asset_option(c.items, install), !c.console.empty()) << shown(c.items);
-    EXPECT_EQ(selected_positions(install), c.selected) << shown(c.items);
-    EXPECT_EQ(output.console(), c.console) << shown(c.items);
-  }
+  expect_selections(&Command_Line::asset_option, cases);
 }
 
 TEST_F(Command_Line_Test, ReportsSelectTheFirstKeywordThatFits) {
@@ -253,15 +260,7 @@ TEST_F(Command_Line_Test, ReportsSelectTheFirstKeywordThatFits) {
       {{"x", "remainingly", "rda"}, {4},
        "[ERROR] --Report: Illegal option x\n[ERROR] --Report: Illegal option remainingly\n"},
   };
-  std::vector<Report_Commands*> queue;
-  Command_Line command_line(&queue);
-  for (const Selection_Case& c : cases) {
-    Report_Install install = new_install();
-    Output_Capture output;
-    EXPECT_EQ(command_line.report_option(c.items, install), !c.console.empty()) << shown(c.items);
-    EXPECT_EQ(selected_positions(install), c.selected) << shown(c.items);
-    EXPECT_EQ(output.console(), c.console) << shown(c.items);
-  }
+  expect_selections(&Command_Line::report_option, cases);
 }
 
 TEST_F(Command_Line_Test, PropertyChoosesNamesAndStandardReports) {
