@@ -7,6 +7,11 @@ Asset_List::Asset_List(std::vector<Asset*>* assets, const std::string& title, in
 
 void Asset_List::free_assets() {
   for (Asset* asset : *assets_) delete asset;
-  delete assets_;
-  assets_ = new std::vector<Asset*>();
+  assets_->clear();
+}
+
+void delete_year_document(Asset_List* document) {
+  document->free_assets();
+  delete document->assets();
+  delete document;
 }

@@ -19,7 +19,7 @@ class Asset_List {
   Asset* at(int i) const { return (*assets_)[static_cast<std::size_t>(i)]; }
   void add(Asset* asset) { assets_->push_back(asset); }
   void count_item() { ++item_count; }
-  // Deletes the assets and their vector: for a rejected year only.
+  // Deletes the assets (the vector stays, empty): for a rejected year only.
   void free_assets();
 
   std::string title;
@@ -30,5 +30,8 @@ class Asset_List {
   std::vector<Asset*>* assets_;
   int year_;
 };
+
+// Frees a year document with its vector and assets (a rejected year; tests).
+void delete_year_document(Asset_List* document);
 
 #endif  // CORE_ASSET_LIST_H_

@@ -1,1 +1,43 @@
+#include "core/money.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(Money_Test, FormatsSignGroupsAndCents) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "$0.00"},
+      {0.5, "$0.50"},
+      {999.5, "$999.50"},
+      {999.999, "$1,000.00"},
+      {1000, "$1,000.00"},
+      {141479.88, "$141,479.88"},
+      {442500, "$442,500.00"},
+      {-0.5, "$-0.50"},
+      {-0.001, "$-0.00"},
+      {-1000, "$-1,000.00"},
+      {-58777, "$-58,777.00"},
+      {2.675, "$2.67"},
+      {1234567.891, "$1,234,567.89"},
+      {-123456789, "$-123,456,789.00"},
+      {-0.0, "$-0.00"},
+      {99999.999, "$100,000.00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(money(c.value), c.text) << "value " << c.value;
+}
+
+TEST(Money_Test, NonFiniteValuesHaveFixedTexts) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(money(inf), "$inf");
+  EXPECT_EQ(money(-inf), "$-inf");
+  EXPECT_EQ(money(std::nan("")), "$nan");
+  EXPECT_EQ(money(-std::nan("")), "$nan");
+}
+
+}  // namespace

@@ -20,11 +20,7 @@ bool debug = false;
 namespace {
 
 void free_documents(Document_List* documents) {
-  for (Asset_List* document : *documents) {
-    document->free_assets();
-    delete document->assets();
-    delete document;
-  }
+  for (Asset_List* document : *documents) delete_year_document(document);
   documents->clear();
 }
 

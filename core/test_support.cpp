@@ -1,5 +1,11 @@
 #include "core/test_support.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "core/brenvik.h"
@@ -35,4 +41,50 @@ Document document_of(std::initializer_list<const char*> lines) {
   Document document;
   for (const char* line : lines) document.emplace_back(line);
   return document;
+}
+
+namespace {
+
+// Removes the run folders when the test binary exits.
+struct Run_Folders {
+  ~Run_Folders() {
+    std::error_code ignored;
+    for (const std::string& folder : folders) std::filesystem::remove_all(folder, ignored);
+  }
+  std::vector<std::string> folders;
+};
+Run_Folders run_folders;
+
+Program_Run run_in(const std::string& folder, const std::string& arguments, const std::string& environment) {
+  const std::string command = "cd '" + folder + "' && env " + environment + " ./brenvik " + arguments +
+                              " > stdout.txt 2> stderr.txt";
+  const int status = std::system(command.c_str());
+  Program_Run run;
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = read_file(folder + "/stdout.txt");
+  run.err = read_file(folder + "/stderr.txt");
+  run.folder = folder;
+  return run;
+}
+
+}  // namespace
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Program_Run run_program(const std::string& arguments, const std::string& environment) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "brenvik_test_XXXXXX").string();
+  const char* folder = mkdtemp(pattern.data());
+  if (folder == nullptr) return Program_Run{-1, "", "mkdtemp failed", ""};
+  run_folders.folders.push_back(folder);
+  std::filesystem::copy_file(BRENVIK_BINARY, std::string(folder) + "/brenvik");
+  return run_in(folder, arguments, environment);
+}
+
+Program_Run rerun_program(const std::string& folder, const std::string& arguments) {
+  return run_in(folder, arguments, "");
 }

@@ -35,4 +35,18 @@ void feed_catalogue(const Catalogue& catalogue);
 // A fixture document from its lines, line 0 first.
 Document document_of(std::initializer_list<const char*> lines);
 
+
+// Runs a fresh copy of the built program in a new empty folder (so runs in
+// parallel never share a log). `arguments` and `environment` are shell text.
+struct Program_Run {
+  int exit_status;
+  std::string out;     // standard output
+  std::string err;     // standard error
+  std::string folder;  // where it ran; holds the copy "brenvik" and its log
+};
+Program_Run run_program(const std::string& arguments, const std::string& environment = "");
+// Runs the copy again in the folder of an earlier run.
+Program_Run rerun_program(const std::string& folder, const std::string& arguments);
+
+std::string read_file(const std::string& path);
 #endif  // CORE_TEST_SUPPORT_H_
