@@ -1,61 +1,27 @@
-// Runs the built program from a temporary folder, argv[0] "brenvik", so that
-// its log lands there as "brenvik.log".
-#include <fcntl.h>
+// The built program, run from an empty folder: command-line errors and help.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "commands/help_text.h"
+#include "core/test_support.h"
 
 namespace {
 
-struct Program_Run {
+struct Command_Run {
   int status;
   std::string out;
   std::string err;
   std::string log;
 };
 
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void run_child(const std::string& folder, std::vector<std::string> words) {
-  if (chdir(folder.c_str()) != 0) _exit(126);
-  const int out = open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const int err = open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
-  words.insert(words.begin(), "brenvik");
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(&word[0]);
-  argv.push_back(nullptr);
-  execv(BRENVIK_BINARY, argv.data());
-  _exit(127);
-}
-
-Program_Run run_program(const std::vector<std::string>& words) {
-  char folder_template[] = "/tmp/brenvik_cmdline_XXXXXX";
-  const char* made = mkdtemp(folder_template);
-  if (made == nullptr) return Program_Run{-1, "", "no temporary folder", ""};
-  const std::string folder = made;
-  const pid_t child = fork();
-  if (child == 0) run_child(folder, words);
-  int status = 0;
-  waitpid(child, &status, 0);
-  Program_Run run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, file_text(folder + "/out.txt"),
-                  file_text(folder + "/err.txt"), file_text(folder + "/brenvik.log")};
-  for (const char* name : {"/out.txt", "/err.txt", "/brenvik.log"}) std::remove((folder + name).c_str());
-  rmdir(folder.c_str());
-  return run;
+// Each word is quoted for the shell.
+Command_Run run_words(const std::vector<std::string>& words) {
+  std::string arguments;
+  for (const std::string& word : words) arguments += " '" + word + "'";
+  const Program_Run run = run_program(arguments);
+  return Command_Run{run.exit_status, run.out, run.err, read_file(run.folder + "/brenvik.log")};
 }
 
 bool ends_with(const std::string& text, const std::string& end) {
@@ -85,9 +51,9 @@ TEST(Command_Line_Program_Test, BadOptionsExitWithOneAndNoDump) {
        "'?' Ambiguous long options\n"},
   };
   for (const Bad_Case& c : cases) {
-    const Program_Run run = run_program(c.words);
+    const Command_Run run = run_words(c.words);
     EXPECT_EQ(run.status, 1) << c.words[0];
-    const std::string echo = "[" + std::to_string(c.words.size() + 1) + "]  brenvik  " + c.words[0] + "\n";
+    const std::string echo = "[" + std::to_string(c.words.size() + 1) + "]  ./brenvik  " + c.words[0] + "\n";
     EXPECT_EQ(run.out.compare(0, echo.size(), echo), 0) << run.out;
     EXPECT_TRUE(ends_with(run.out, c.out_end)) << c.words[0] << "\n" << run.out;
     EXPECT_EQ(run.err, c.err) << c.words[0];
@@ -99,7 +65,7 @@ TEST(Command_Line_Program_Test, BadOptionsExitWithOneAndNoDump) {
 TEST(Command_Line_Program_Test, HelpExitsWithZeroOnConsoleAndLog) {
   const std::vector<std::string> words[] = {{"--Help"}, {"-H"}, {"-h"}, {"-Z", "-H"}, {"--he", "--Reports=xyz"}};
   for (const std::vector<std::string>& word : words) {
-    const Program_Run run = run_program(word);
+    const Command_Run run = run_words(word);
     EXPECT_EQ(run.status, 0) << word[0];
     EXPECT_TRUE(ends_with(run.out, help_text())) << word[0];
     EXPECT_TRUE(ends_with(run.log, help_text())) << word[0];
@@ -110,14 +76,14 @@ TEST(Command_Line_Program_Test, HelpExitsWithZeroOnConsoleAndLog) {
 }
 
 TEST(Command_Line_Program_Test, HelpAfterAnErrorStillExitsWithZero) {
-  const Program_Run run = run_program({"--Reports=xyz", "--Help"});
+  const Command_Run run = run_words({"--Reports=xyz", "--Help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(ends_with(run.out, "[ERROR] --Report: Illegal option xyz\n" + help_text()));
   EXPECT_TRUE(ends_with(run.log, "[ERROR] --Report: Illegal option xyz\n" + help_text()));
 }
 
 TEST(Command_Line_Program_Test, GoodOptionsPrintTheDumpOnTheConsoleOnly) {
-  const Program_Run run = run_program({"--Output=single"});
+  const Command_Run run = run_words({"--Output=single"});
   EXPECT_EQ(run.status, 0);
   const std::size_t dump = run.out.find("\nReport_Commands\nYears              ");
   ASSERT_NE(dump, std::string::npos) << run.out;
