@@ -10,8 +10,8 @@ void Asset_List::free_assets() {
   assets_->clear();
 }
 
-void delete_year_document(Asset_List* document) {
-  document->free_assets();
-  delete document->assets();
-  delete document;
+void discard_document(Asset_List* list) {
+  list->free_assets();
+  delete list->assets();
+  delete list;
 }

@@ -31,7 +31,7 @@ class Asset_List {
   int year_;
 };
 
-// Frees a year document with its vector and assets (a rejected year; tests).
-void delete_year_document(Asset_List* document);
+// Frees a rejected year document: its assets, their vector and the list.
+void discard_document(Asset_List* list);
 
 #endif  // CORE_ASSET_LIST_H_

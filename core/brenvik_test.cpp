@@ -132,7 +132,7 @@ TEST_F(Brenvik_Test, DuplicateYearsStopTheReports) {
   EXPECT_EQ((*rda_documents)[0]->year(), 2000);
   EXPECT_EQ((*audited_documents)[3]->year(), 2006);
 
-  for (int i : {1, 2}) delete_year_document((*audited_documents)[i]);
+  for (int i : {1, 2}) discard_document((*audited_documents)[i]);
   audited_documents->erase(audited_documents->begin() + 1, audited_documents->begin() + 3);
   capture.clear();
   driver->run_reports();

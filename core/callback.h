@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/stores.h"
+
 // The input protocol of the line reader. The operations take no arguments:
 // the callee reads the current line from `line_reader`.
 class Callback {
@@ -26,6 +28,17 @@ class AbstractAssetInput : public Callback {
 
   // Logs "[ERROR] " + error_messages[code] + text. Counting is the caller's.
   void error(int code, std::string text);
+  // The number check of a record line: false (after the check's own message,
+  // code 0 with the line, and a count) when the number is not well formed.
+  bool checked_number(const std::string& number, const std::string& line);
+  // The record of a well-formed number in the map, or null after code 2 with
+  // the line (counted when `count_missing`).
+  Name_Record* known_record(const std::string& number, const Name_Map& map, const std::string& line,
+                            bool count_missing);
+  // Links every record of a list sorted by number to its parent: an item to
+  // the record of its subcategory number, else (and a subcategory always) to
+  // the nearest category before it; a category to none.
+  static void link_parents(Name_List& list, const Name_Map& map);
 
   std::string kind_name;
   bool first_file = true;

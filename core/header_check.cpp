@@ -1,9 +1,16 @@
 #include "core/header_check.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
+#include "core/line_reader.h"
 #include "core/logging.h"
 #include "core/stores.h"
 
@@ -24,6 +31,62 @@ bool leading_double(const std::string& text, double& value) {
   if (end == begin) return false;
   value = parsed;
   return true;
+}
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A ',' after a digit and before exactly three digits.
+bool is_separator(const std::string& text, std::size_t i) {
+  if (text[i] != ',' || i == 0 || !is_digit(text[i - 1]) || i + 3 >= text.size()) return false;
+  for (std::size_t k = i + 1; k <= i + 3; ++k)
+    if (!is_digit(text[k])) return false;
+  return i + 4 == text.size() || !is_digit(text[i + 4]);
+}
+
+// The text with the separators of its leading whole number left out.
+std::string without_separators(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::string result = text.substr(0, i);
+  for (; i < text.size(); ++i) {
+    if (is_separator(text, i)) continue;
+    if (!is_digit(text[i])) break;
+    result += text[i];
+  }
+  return result + text.substr(i);
+}
+
+}  // namespace
+
+bool leading_amount(const std::string& text, double& value) {
+  double parsed = 0.0;
+  if (!leading_double(without_separators(text), parsed) || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+std::vector<std::int64_t> repeated_ids(std::vector<std::int64_t> ids) {
+  std::sort(ids.begin(), ids.end());
+  std::vector<std::int64_t> repeats;
+  for (std::size_t i = 1; i < ids.size(); ++i)
+    if (ids[i] == ids[i - 1]) repeats.push_back(ids[i]);
+  return repeats;
+}
+
+std::string trace_head(const std::string& prefix, int line_number, int token_count) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << prefix << std::setw(3) << line_number << ", " << token_count << "] ";
+  return out.str();
+}
+
+void trace_current_line(const std::string& prefix) {
+  if (!debug) return;
+  log_line(trace_head(prefix, line_reader->line_number(), line_reader->token_count()) + " " +
+           line_reader->tokens[0]);
 }
 
 bool parse_header(const std::vector<std::string>& tokens, int& year, double& inflation) {
@@ -51,6 +114,23 @@ bool parse_header(const std::vector<std::string>& tokens, int& year, double& inf
   }
   if (ok && debug) log_line("   " + line);
   return ok;
+}
+
+Asset_List* year_document(const std::vector<std::string>& header, const std::string& title, std::size_t room,
+                          bool& header_ok) {
+  int year = 0;  // what a header that lacks them gives
+  double inflation = 0.0;
+  header_ok = parse_header(header, year, inflation);
+  std::vector<Asset*>* assets = new std::vector<Asset*>();
+  assets->reserve(room);
+  return new Asset_List(assets, title, year, inflation);
+}
+
+std::string short_line_text(int need, int have, const std::string& line) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << "[" << need << ", " << have << "] " << line;
+  return text.str();
 }
 
 bool blank_key_fields(const std::vector<std::string>& tokens) {

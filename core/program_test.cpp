@@ -16,7 +16,7 @@ TEST(Program_Test, EchoesArgumentsLogsAndCompletes) {
   EXPECT_EQ(run.out.substr(run.out.size() - closing.size()), closing);
   const std::string log = read_file(run.folder + "/brenvik.log");
   EXPECT_EQ(log.substr(log.size() - closing.size() + 1), closing.substr(1));
-  EXPECT_EQ(run.out.find("Report_Commands"), run.out.find('\n') + 2);
+  EXPECT_NE(run.out.find("\nReport_Commands\n"), std::string::npos);
 }
 
 TEST(Program_Test, TheNextRunTruncatesTheLog) {

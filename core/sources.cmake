@@ -19,6 +19,12 @@ list(APPEND BRENVIK_SOURCES
 
 list(APPEND BRENVIK_TESTS
   core/asset_test.cpp
+  core/audited_test.cpp
+  core/inflation_test.cpp
+  core/input_test_support.cpp
+  core/names_test.cpp
+  core/rda_test.cpp
+  core/unaudited_test.cpp
   core/test_support.cpp
   core/brenvik_test.cpp
   core/header_check_test.cpp

@@ -1,13 +1,13 @@
 #include "core/stores.h"
 
-Name_List audited_name_list;
-Name_Map audited_name_map;
+Name_List& audited_name_list = *new Name_List();
+Name_Map& audited_name_map = *new Name_Map();
 Document_List* const audited_documents = new Document_List();
-Name_List rda_name_list;
-Name_Map rda_name_map;
+Name_List& rda_name_list = *new Name_List();
+Name_Map& rda_name_map = *new Name_Map();
 Document_List* const rda_documents = new Document_List();
-Name_List unaudited_name_list;
-Name_Map unaudited_name_map;
+Name_List& unaudited_name_list = *new Name_List();
+Name_Map& unaudited_name_map = *new Name_Map();
 Document_List* const unaudited_documents = new Document_List();
 
 std::vector<Inflation_Rate> inflation_rates;
@@ -20,7 +20,7 @@ bool debug = false;
 namespace {
 
 void free_documents(Document_List* documents) {
-  for (Asset_List* document : *documents) delete_year_document(document);
+  for (Asset_List* document : *documents) discard_document(document);
   documents->clear();
 }
 

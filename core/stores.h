@@ -15,14 +15,16 @@ using Name_List = std::vector<Name_Record*>;
 using Name_Map = std::map<std::int64_t, Name_Record*>;
 using Document_List = std::vector<Asset_List*>;
 
-extern Name_List audited_name_list;
-extern Name_Map audited_name_map;
+// The lists and maps are heap objects that are never destroyed, so that the
+// records they hold stay reachable until the process ends.
+extern Name_List& audited_name_list;
+extern Name_Map& audited_name_map;
 extern Document_List* const audited_documents;
-extern Name_List rda_name_list;
-extern Name_Map rda_name_map;
+extern Name_List& rda_name_list;
+extern Name_Map& rda_name_map;
 extern Document_List* const rda_documents;
-extern Name_List unaudited_name_list;
-extern Name_Map unaudited_name_map;
+extern Name_List& unaudited_name_list;
+extern Name_Map& unaudited_name_map;
 extern Document_List* const unaudited_documents;
 
 // One row of the inflation table, rates as fractions.
