@@ -55,4 +55,9 @@ list(APPEND BRENVIK_SOURCES
 )
 
 list(APPEND BRENVIK_TESTS
+  documents/budget/catalogue_test.cpp
+  documents/budget/verbatim_documents_test.cpp
+  documents/budget/audited_documents_test.cpp
+  documents/budget/name_tables_test.cpp
+  documents/budget/unaudited_documents_test.cpp
 )

@@ -26,4 +26,5 @@ list(APPEND BRENVIK_SOURCES
 )
 
 list(APPEND BRENVIK_TESTS
+  documents/reserve/reserve_2000_2011_test.cpp
 )
