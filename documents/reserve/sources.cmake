@@ -27,4 +27,7 @@ list(APPEND BRENVIK_SOURCES
 
 list(APPEND BRENVIK_TESTS
   documents/reserve/reserve_2000_2011_test.cpp
+  documents/reserve/reserve_2012_2023_test.cpp
+  documents/reserve/reserve_2012_2023_items_test.cpp
+  documents/reserve/reserve_2012_2023_feed_test.cpp
 )
