@@ -82,16 +82,48 @@ TEST(Command_Line_Program_Test, HelpAfterAnErrorStillExitsWithZero) {
   EXPECT_TRUE(ends_with(run.log, "[ERROR] --Report: Illegal option xyz\n" + help_text()));
 }
 
-TEST(Command_Line_Program_Test, GoodOptionsPrintTheDumpOnTheConsoleOnly) {
-  const Command_Run run = run_words({"--Output=single"});
-  EXPECT_EQ(run.status, 0);
-  const std::size_t dump = run.out.find("\nReport_Commands\nYears              ");
-  ASSERT_NE(dump, std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("multi              Single Document\nname_flag          Canonical\n\n\n", dump),
-            std::string::npos);
-  EXPECT_TRUE(ends_with(run.out, "\n\nBrenvik Complete\n"));
-  EXPECT_EQ(run.log.find("Report_Commands"), std::string::npos);
-  EXPECT_EQ(run.err, "");
+TEST(Command_Line_Program_Test, PrintsTheDumpOnTheConsoleOnly) {
+  struct Dump_Case {
+    std::vector<std::string> words;
+    std::string out;
+  };
+  const std::string dump_head = "\nReport_Commands\n";
+  const std::string dump_tail =
+      "max_cost_change    5.00\n"
+      "begin              2000\n"
+      "end                2022\n"
+      "canonized report   RAW \n";
+  const std::string complete = "\n\n\nBrenvik Complete\n";
+  const Dump_Case cases[] = {
+      {{},
+       "[1]  ./brenvik  \n" + dump_head + "Years              2000 to 2022\ndelta              5.00%\n" +
+           dump_tail +
+           "csv                No CSV\ntext               Human Readable File\n"
+           "multi              Year-by-Year\nname_flag          Canonical\n\n" + complete},
+      {{"--Output=single", "--Type=csv"},
+       "[3]  ./brenvik  --Output=single\n" + dump_head +
+           "Years              2000 to 2022\ndelta              5.00%\n" + dump_tail +
+           "csv                 CSV\ntext               No Text File\n"
+           "multi              Single Document\nname_flag          Canonical\n\n" + complete},
+  };
+  for (const Dump_Case& c : cases) {
+    const Command_Run run = run_words(c.words);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.log.find("Report_Commands"), std::string::npos);
+    EXPECT_TRUE(ends_with(run.log, complete.substr(1)));
+  }
+}
+
+TEST(Command_Line_Program_Test, YearsOutsideTheBuiltInDocumentsExitWithOne) {
+  const Command_Run run = run_words({"--Year=2005-2023"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(ends_with(run.out, "--Year: illegal year must be in range {2000, 2022]: 2005-2023\n" +
+                                     closing_error));
+  const Command_Run later = run_words({"--Year=2020-"});
+  EXPECT_EQ(later.status, 0);
+  EXPECT_NE(later.out.find("Years              2020 to 2022\n"), std::string::npos);
 }
 
 }  // namespace

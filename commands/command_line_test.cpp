@@ -57,6 +57,16 @@ TEST_F(Command_Line_Test, TakesTheYearRangeFromTheStoredDocuments) {
   }
 }
 
+TEST_F(Command_Line_Test, BuiltInDocumentsAllow2000To2022) {
+  feed_builtin_documents();
+  std::vector<Report_Commands*> queue;
+  Command_Line command_line(&queue);
+  EXPECT_EQ(Report_Commands::get_first_year(), 2000);
+  EXPECT_EQ(Report_Commands::get_last_year(), 2022);
+  EXPECT_EQ(Report_Commands::get_begin(), 2000);
+  EXPECT_EQ(Report_Commands::get_end(), 2022);
+}
+
 TEST_F(Command_Line_Test, SplitsArgumentLists) {
   struct Split_Case {
     std::string argument;
@@ -126,7 +136,8 @@ void expect_parse(const Parse_Case& c, const Parse_Run& run) {
   EXPECT_EQ(run.log, c.console) << shown(c.words);
 }
 
-TEST_F(Command_Line_Test, ReadsEveryYearForm) {
+// The years of the built-in documents: fixture years, or the documents fed.
+void expect_every_year_form(bool feed) {
   struct Year_Case {
     Parse_Case parse;
     int begin, end;
@@ -158,14 +169,23 @@ TEST_F(Command_Line_Test, ReadsEveryYearForm) {
       {{{"--Year=2005-99999999999"}, false, range + "2005-99999999999\n" + closing_error}, 2005, 2022},
       {{{"--Year=2005--99999999999"}, false, range + "2005--99999999999\n" + closing_error}, 2005, 2022},
   };
+  if (feed) feed_builtin_documents();
   for (const Year_Case& c : cases) {
-    reset_command_state();
-    push_builtin_years();
+    if (feed) {
+      reset_parse_state();
+    } else {
+      reset_command_state();
+      push_builtin_years();
+    }
     expect_parse(c.parse, parse_words(c.parse.words));
     EXPECT_EQ(Report_Commands::get_begin(), c.begin) << shown(c.parse.words);
     EXPECT_EQ(Report_Commands::get_end(), c.end) << shown(c.parse.words);
   }
 }
+
+TEST_F(Command_Line_Test, ReadsEveryYearForm) { expect_every_year_form(false); }
+
+TEST_F(Command_Line_Test, ReadsEveryYearFormOverTheBuiltInDocuments) { expect_every_year_form(true); }
 
 TEST_F(Command_Line_Test, YearRangeTextKeepsTheRangeOfItsFirstUse) {
   std::vector<Report_Commands*> queue;

@@ -51,9 +51,18 @@ void push_builtin_years() {
   push_years(rda_documents, {2000, 2023});
 }
 
-void reset_command_state() {
+void reset_parse_state() {
   reset_command_line();
   Report_Commands::reset_settings();
   OReport::set_summary_only(false);
+}
+
+void reset_command_state() {
+  reset_parse_state();
   reset_stores();
+}
+
+void feed_builtin_documents() {
+  Output_Capture quiet;
+  feed_catalogue(input_files);
 }

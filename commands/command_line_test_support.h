@@ -55,9 +55,13 @@ void push_years(Document_List* documents, std::initializer_list<int> years);
 // First and last years of the built-in documents: the valid range 2000 to 2022.
 void push_builtin_years();
 
-// Scanner, built-once texts, settings, summary switch, stores and trace
-// switch back to their state at program start.
+// Scanner, built-once texts, settings and summary switch back to their state
+// at program start; the stores stay as they are.
+void reset_parse_state();
+// The same, and the stores and trace switch emptied and reset too.
 void reset_command_state();
+// The stores as the program's feed leaves them: the built-in documents.
+void feed_builtin_documents();
 
 // The closing error line of a rejected command line, with its line end.
 extern const std::string closing_error;

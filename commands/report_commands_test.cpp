@@ -65,9 +65,9 @@ TEST_F(Report_Commands_Test, DumpsTheSettingsOfAParsedCommandLine) {
                   {"csv                No CSV", "csv                 CSV"}})},
       {{"--Reports=audited", "--Type=summary"}, dump_with({{"delta              5.00%", "delta              0.00%"}})},
   };
+  feed_builtin_documents();
   for (const Dump_Case& c : cases) {
-    reset_command_state();
-    push_builtin_years();
+    reset_parse_state();
     std::string shown;
     for (const std::string& word : c.words) shown += word + " ";
     ASSERT_TRUE(parse_words(c.words).accepted) << shown;
