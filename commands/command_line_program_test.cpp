@@ -24,14 +24,16 @@ Command_Run run_words(const std::vector<std::string>& words) {
   return Command_Run{run.exit_status, run.out, run.err, read_file(run.folder + "/brenvik.log")};
 }
 
-bool ends_with(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 std::string help_text() {
   std::string text;
   for (const std::string& line : help_lines()) text += line + "\n";
   return text;
+}
+
+// The echo line of a run with these words (the feed of the built-in
+// documents writes nothing after it).
+std::string echo(const std::vector<std::string>& words) {
+  return "[" + std::to_string(words.size() + 1) + "]  ./brenvik  " + words[0] + "\n";
 }
 
 const std::string closing_error =
@@ -53,12 +55,9 @@ TEST(Command_Line_Program_Test, BadOptionsExitWithOneAndNoDump) {
   for (const Bad_Case& c : cases) {
     const Command_Run run = run_words(c.words);
     EXPECT_EQ(run.status, 1) << c.words[0];
-    const std::string echo = "[" + std::to_string(c.words.size() + 1) + "]  ./brenvik  " + c.words[0] + "\n";
-    EXPECT_EQ(run.out.compare(0, echo.size(), echo), 0) << run.out;
-    EXPECT_TRUE(ends_with(run.out, c.out_end)) << c.words[0] << "\n" << run.out;
+    EXPECT_EQ(run.out, echo(c.words) + c.out_end);
+    EXPECT_EQ(run.log, c.out_end) << c.words[0];
     EXPECT_EQ(run.err, c.err) << c.words[0];
-    EXPECT_EQ(run.out.find("Report_Commands"), std::string::npos) << c.words[0];
-    EXPECT_EQ(run.out.find("Brenvik Complete"), std::string::npos) << c.words[0];
   }
 }
 
@@ -67,19 +66,16 @@ TEST(Command_Line_Program_Test, HelpExitsWithZeroOnConsoleAndLog) {
   for (const std::vector<std::string>& word : words) {
     const Command_Run run = run_words(word);
     EXPECT_EQ(run.status, 0) << word[0];
-    EXPECT_TRUE(ends_with(run.out, help_text())) << word[0];
-    EXPECT_TRUE(ends_with(run.log, help_text())) << word[0];
-    EXPECT_EQ(run.out.find("Illegal option"), std::string::npos) << word[0];
-    EXPECT_EQ(run.out.find("Report_Commands"), std::string::npos) << word[0];
-    EXPECT_EQ(run.out.find("Brenvik Complete"), std::string::npos) << word[0];
+    EXPECT_EQ(run.out, echo(word) + help_text());
+    EXPECT_EQ(run.log, help_text()) << word[0];
   }
 }
 
 TEST(Command_Line_Program_Test, HelpAfterAnErrorStillExitsWithZero) {
   const Command_Run run = run_words({"--Reports=xyz", "--Help"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(ends_with(run.out, "[ERROR] --Report: Illegal option xyz\n" + help_text()));
-  EXPECT_TRUE(ends_with(run.log, "[ERROR] --Report: Illegal option xyz\n" + help_text()));
+  EXPECT_EQ(run.out, "[3]  ./brenvik  --Reports=xyz\n[ERROR] --Report: Illegal option xyz\n" + help_text());
+  EXPECT_EQ(run.log, "[ERROR] --Report: Illegal option xyz\n" + help_text());
 }
 
 TEST(Command_Line_Program_Test, PrintsTheDumpOnTheConsoleOnly) {
@@ -111,16 +107,15 @@ TEST(Command_Line_Program_Test, PrintsTheDumpOnTheConsoleOnly) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.log.find("Report_Commands"), std::string::npos);
-    EXPECT_TRUE(ends_with(run.log, complete.substr(1)));
+    EXPECT_EQ(run.log, complete.substr(1));
   }
 }
 
 TEST(Command_Line_Program_Test, YearsOutsideTheBuiltInDocumentsExitWithOne) {
   const Command_Run run = run_words({"--Year=2005-2023"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(ends_with(run.out, "--Year: illegal year must be in range {2000, 2022]: 2005-2023\n" +
-                                     closing_error));
+  EXPECT_EQ(run.out, "[2]  ./brenvik  --Year=2005-2023\n"
+                     "--Year: illegal year must be in range {2000, 2022]: 2005-2023\n" + closing_error);
   const Command_Run later = run_words({"--Year=2020-"});
   EXPECT_EQ(later.status, 0);
   EXPECT_NE(later.out.find("Years              2020 to 2022\n"), std::string::npos);
