@@ -66,3 +66,29 @@ void feed_builtin_documents() {
   Output_Capture quiet;
   feed_catalogue(input_files);
 }
+
+void Command_Line_Fixture::SetUp() {
+  reset_command_state();
+  push_builtin_years();
+}
+
+void Command_Line_Fixture::TearDown() { reset_command_state(); }
+
+std::string shown(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += "[" + word + "] ";
+  return text;
+}
+
+void expect_parse(const Parse_Case& c, const Parse_Run& run) {
+  EXPECT_EQ(run.accepted, c.accepted) << shown(c.words);
+  EXPECT_EQ(run.console, c.console) << shown(c.words);
+  EXPECT_EQ(run.log, c.console) << shown(c.words);
+}
+
+std::vector<int> selected_positions(const Report_Install& install) {
+  std::vector<int> positions;
+  for (std::size_t i = 0; i < install.size(); ++i)
+    if (install[i].selected) positions.push_back(static_cast<int>(i));
+  return positions;
+}

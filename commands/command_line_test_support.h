@@ -1,12 +1,15 @@
 #ifndef COMMANDS_COMMAND_LINE_TEST_SUPPORT_H_
 #define COMMANDS_COMMAND_LINE_TEST_SUPPORT_H_
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
 
+#include "commands/command_line.h"
 #include "core/stores.h"
 
 // Test helpers of the command-line suites.
@@ -62,6 +65,27 @@ void reset_parse_state();
 void reset_command_state();
 // The stores as the program's feed leaves them: the built-in documents.
 void feed_builtin_documents();
+
+// Every test starts with the stores of the built-in years and ends with
+// everything as at program start.
+class Command_Line_Fixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// The words for a failure message.
+std::string shown(const std::vector<std::string>& words);
+
+struct Parse_Case {
+  std::vector<std::string> words;
+  bool accepted;
+  std::string console;  // everything written, closing error line included
+};
+// The run was accepted as expected and wrote the expected lines to console and log.
+void expect_parse(const Parse_Case& c, const Parse_Run& run);
+
+std::vector<int> selected_positions(const Report_Install& install);
 
 // The closing error line of a rejected command line, with its line end.
 extern const std::string closing_error;

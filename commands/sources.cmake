@@ -12,6 +12,7 @@ list(APPEND BRENVIK_TESTS
   commands/command_line_test.cpp
   commands/command_line_test_support.cpp
   commands/help_text_test.cpp
+  commands/option_handlers_test.cpp
   commands/option_scanner_test.cpp
   commands/report_commands_test.cpp
 )
