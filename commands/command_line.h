@@ -1,22 +1,87 @@
 #ifndef COMMANDS_COMMAND_LINE_H_
 #define COMMANDS_COMMAND_LINE_H_
 
+#include <array>
+#include <string>
 #include <vector>
 
 class Report_Commands;
+struct Keyword;
+struct Keyword_Target;
 
-// Parses the options into the run settings and queues one command per
-// selected report. Stand-in until the option parser lands: accepts anything
-// and queues nothing.
+// One selectable report. `kind` names the command that runs it: 0 the
+// single-year command, 1 the multi-year command, 2 the reserve-study command.
+struct Report_Option {
+  bool selected;
+  std::string name;
+  int kind;
+};
+
+// The nine records of `parse`, in this order; handlers and the queue builder
+// address them by position.
+using Report_Install = std::vector<Report_Option>;
+enum Install_Position {
+  audited_position,
+  audited_names_position,
+  category_position,
+  forensic_position,
+  rda_position,
+  rda_names_position,
+  remaining_position,
+  unaudited_position,
+  unaudited_names_position,
+};
+Report_Install new_install();
+
+// Which of --Assets, --Output, --Property, --Reports and --Type were seen.
+enum Seen_Option { seen_assets, seen_output, seen_property, seen_reports, seen_type, seen_count };
+using Seen_Flags = std::array<bool, seen_count>;
+
+// Reads the options into the run settings and the selection of reports, then
+// queues one command per selected report. Built for one call of `parse`.
 class Command_Line {
  public:
-  explicit Command_Line(std::vector<Report_Commands*>* queue) : queue_(queue) {}
+  // Switches the scanner to case-insensitive names and sets the valid year
+  // range from the stored year documents (kinds without documents add nothing).
+  explicit Command_Line(std::vector<Report_Commands*>* queue);
+  ~Command_Line() {}
 
+  // False after command-line errors (each reported, then the closing error
+  // line); nothing is queued then. --Help prints the help and ends the process.
   bool parse(int argc, char** argv);
 
+  // The items of the current option's argument (`option_argument`).
+  void split_arguments(char c, std::vector<std::string>& options) const;
+  // The first keyword the argument abbreviates, or -1 after an error line.
+  int match_keyword(const std::string& option_name, const std::string& argument,
+                    const std::vector<Keyword>& keywords) const;
+  // The defaults of a command line that chooses no report.
+  void set_defaults(const Seen_Flags& flag, Report_Install& install) const;
+  // Appends the commands of the selected reports to the queue.
+  void queue_reports(const Report_Install& install, bool name_flag);
+
+  // The option handlers: true when they found an error.
+  bool asset_option(const std::vector<std::string>& items, Report_Install& install) const;
+  bool delta_option(const std::vector<std::string>& items) const;
+  bool output_option(const std::vector<std::string>& items) const;
+  bool property_option(const std::vector<std::string>& items, bool& name_flag) const;
+  bool report_option(const std::vector<std::string>& items, Report_Install& install) const;
+  bool type_option(const std::vector<std::string>& items) const;
+  bool year_option(const std::vector<std::string>& items) const;
+
+  // Writes the help text through log_line; does not end the process.
+  static void help();
+
  private:
-  bool failed_ = false;
-  std::vector<Report_Commands*>* queue_;
+  bool apply_keywords(int character, const std::vector<std::string>& items,
+                      Keyword_Target target) const;
+
+  bool errors_found = false;
+  std::vector<Report_Commands*>* queue;
 };
+
+// For tests: the scanner and every text built once go back to their state
+// at program start, so that another argument vector can be parsed.
+void reset_command_line();
 
 #endif  // COMMANDS_COMMAND_LINE_H_

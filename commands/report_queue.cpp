@@ -7,18 +7,7 @@
 
 namespace {
 
-enum Position {
-  audited_position,
-  audited_names_position,
-  category_position,
-  forensic_position,
-  rda_position,
-  rda_names_position,
-  remaining_position,
-  unaudited_position,
-  unaudited_names_position,
-  position_count
-};
+const int position_count = unaudited_names_position + 1;
 
 using Make_Report = OReport* (*)(bool canonized, bool name_flag);
 
@@ -48,21 +37,25 @@ Report_Commands* make_command(int kind, OReport* report) {
   return nullptr;
 }
 
-bool skipped(const std::vector<Queue_Choice>& choices, int position) {
-  const bool rda_selected = choices.size() > rda_position && choices[rda_position].selected;
+// The reserve-study command prints the category and remaining-life reports.
+bool skipped(const Report_Install& install, int position) {
+  const bool rda_selected = install.size() > rda_position && install[rda_position].selected;
   return rda_selected && (position == category_position || position == remaining_position);
 }
 
 }  // namespace
 
-void queue_report_commands(const std::vector<Queue_Choice>& choices, bool name_flag,
-                           std::vector<Report_Commands*>& queue) {
-  for (int position = 0; position < position_count && position < static_cast<int>(choices.size()); ++position) {
-    const Queue_Choice& choice = choices[static_cast<std::size_t>(position)];
-    if (!choice.selected || skipped(choices, position) || report_makers[position] == nullptr) continue;
-    if (choice.kind != 1) continue;
+void queue_report_commands(const Report_Install& install, bool name_flag, std::vector<Report_Commands*>& queue) {
+  for (int position = 0; position < position_count && position < static_cast<int>(install.size()); ++position) {
+    const Report_Option& option = install[static_cast<std::size_t>(position)];
+    if (!option.selected || skipped(install, position) || report_makers[position] == nullptr) continue;
+    if (option.kind != 1) continue;
     OReport* report = report_makers[position](Report_Commands::is_canonized(), name_flag);
-    queue.push_back(make_command(choice.kind, report));
+    queue.push_back(make_command(option.kind, report));
   }
   if (!Report_Commands::is_text() && !Report_Commands::is_csv()) Report_Commands::set_text(true);
+}
+
+void Command_Line::queue_reports(const Report_Install& install, bool name_flag) {
+  queue_report_commands(install, name_flag, *queue);
 }

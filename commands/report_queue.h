@@ -3,21 +3,17 @@
 
 #include <vector>
 
+#include "commands/command_line.h"
+
 class Report_Commands;
 
-// One of the parser's nine report records, by position: is it selected, and
-// which command runs it (0 single-year, 1 multi-year, 2 reserve-study).
-struct Queue_Choice {
-  bool selected;
-  int kind;
-};
-
-// Appends one command per selected record, in the order of the positions,
+// Appends one command per selected record of the parser's nine (by
+// position; the record's kind names the command), in position order,
 // each over a new report built with the name flag (the standard-name form
 // when `canonized` is set). The reserve-study command stands in for the
 // category and remaining-life records. Turns text on when neither text nor
 // colon-separated output is.
-void queue_report_commands(const std::vector<Queue_Choice>& choices, bool name_flag,
-                           std::vector<Report_Commands*>& queue);
+// Command_Line::queue_reports does this on the parser's queue.
+void queue_report_commands(const Report_Install& install, bool name_flag, std::vector<Report_Commands*>& queue);
 
 #endif  // COMMANDS_REPORT_QUEUE_H_

@@ -10,18 +10,17 @@
 
 namespace {
 
-// The nine records with the given positions selected, kinds as the parser has them.
-std::vector<Queue_Choice> choices_of(std::initializer_list<int> selected) {
-  std::vector<Queue_Choice> choices = {{false, 1}, {false, 0}, {false, 1}, {false, 1}, {false, 2},
-                                       {false, 0}, {false, 1}, {false, 1}, {false, 0}};
-  for (int position : selected) choices[static_cast<std::size_t>(position)].selected = true;
-  return choices;
+// The parser's nine records with the given positions selected.
+Report_Install install_of(std::initializer_list<int> selected) {
+  Report_Install install = new_install();
+  for (int position : selected) install[static_cast<std::size_t>(position)].selected = true;
+  return install;
 }
 
 // The file names of the commands queued, the queue freed.
 std::vector<std::string> queued(std::initializer_list<int> selected, bool name_flag) {
   std::vector<Report_Commands*> queue;
-  queue_report_commands(choices_of(selected), name_flag, queue);
+  queue_report_commands(install_of(selected), name_flag, queue);
   std::vector<std::string> names;
   for (Report_Commands* command : queue) {
     EXPECT_NE(dynamic_cast<Multi_Year_Report_Command*>(command), nullptr);
@@ -41,18 +40,18 @@ class Report_Queue_Test : public ::testing::Test {
 };
 
 TEST_F(Report_Queue_Test, YearlyReportsInPositionOrder) {
-  EXPECT_EQ(queued({7, 2, 0}, false),
+  EXPECT_EQ(queued({unaudited_position, category_position, audited_position}, false),
             (std::vector<std::string>{"Audited_RAW_Report", "RDA_RAW_Report", "Unaudited_RAW_Report"}));
-  EXPECT_EQ(queued({7, 2, 0}, true),
+  EXPECT_EQ(queued({unaudited_position, category_position, audited_position}, true),
             (std::vector<std::string>{"Audited_Normal_Report", "RDA_Normal_Report", "Unaudited_Normal_Report"}));
   Report_Commands::set_canonized(true);
-  EXPECT_EQ(queued({7, 2, 0}, true),
+  EXPECT_EQ(queued({unaudited_position, category_position, audited_position}, true),
             (std::vector<std::string>{"Audited_STD_Report", "RDA_STD_Report", "Unaudited_STD_Report"}));
 }
 
 TEST_F(Report_Queue_Test, TheReserveStudyCommandStandsInForCategory) {
-  EXPECT_EQ(queued({2, 4}, false), std::vector<std::string>{});
-  EXPECT_EQ(queued({2}, false), std::vector<std::string>{"RDA_RAW_Report"});
+  EXPECT_EQ(queued({category_position, rda_position}, false), std::vector<std::string>{});
+  EXPECT_EQ(queued({category_position}, false), std::vector<std::string>{"RDA_RAW_Report"});
 }
 
 TEST_F(Report_Queue_Test, TextIsTurnedOnWhenNoOutputIsAsked) {
@@ -60,7 +59,7 @@ TEST_F(Report_Queue_Test, TextIsTurnedOnWhenNoOutputIsAsked) {
   EXPECT_TRUE(Report_Commands::is_text());
   Report_Commands::reset_settings();
   Report_Commands::set_csv(true);
-  queued({0}, false);
+  queued({audited_position}, false);
   EXPECT_FALSE(Report_Commands::is_text());
 }
 

@@ -1,0 +1,126 @@
+// The built program, run from an empty folder: command-line errors and help.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/help_text.h"
+#include "core/test_support.h"
+
+namespace {
+
+struct Command_Run {
+  int status;
+  std::string out;
+  std::string err;
+  std::string log;
+};
+
+// Each word is quoted for the shell.
+Command_Run run_words(const std::vector<std::string>& words) {
+  std::string arguments;
+  for (const std::string& word : words) arguments += " '" + word + "'";
+  const Program_Run run = run_program(arguments);
+  return Command_Run{run.exit_status, run.out, run.err, read_file(run.folder + "/brenvik.log")};
+}
+
+std::string help_text() {
+  std::string text;
+  for (const std::string& line : help_lines()) text += line + "\n";
+  return text;
+}
+
+// The echo line of a run with these words (the feed of the built-in
+// documents writes nothing after it).
+std::string echo(const std::vector<std::string>& words) {
+  return "[" + std::to_string(words.size() + 1) + "]  ./brenvik  " + words[0] + "\n";
+}
+
+const std::string closing_error =
+    "[ERROR] One or more command line errors detected - we just can't go on\n";
+
+TEST(Command_Line_Program_Test, BadOptionsExitWithOneAndNoDump) {
+  struct Bad_Case {
+    std::vector<std::string> words;
+    std::string out_end;
+    std::string err;
+  };
+  const Bad_Case cases[] = {
+      {{"-x"}, "Unknown option ?\n" + closing_error, "'?' Field option not valid\n"},
+      {{"--Reports=xyz"}, "[ERROR] --Report: Illegal option xyz\n" + closing_error, ""},
+      {{"--Year=2005-abc", "--D"},
+       "--Year: illegal year must be in range 2005-abc\nUnknown option ?\n" + closing_error,
+       "'?' Ambiguous long options\n"},
+  };
+  for (const Bad_Case& c : cases) {
+    const Command_Run run = run_words(c.words);
+    EXPECT_EQ(run.status, 1) << c.words[0];
+    EXPECT_EQ(run.out, echo(c.words) + c.out_end);
+    EXPECT_EQ(run.log, c.out_end) << c.words[0];
+    EXPECT_EQ(run.err, c.err) << c.words[0];
+  }
+}
+
+TEST(Command_Line_Program_Test, HelpExitsWithZeroOnConsoleAndLog) {
+  const std::vector<std::string> words[] = {{"--Help"}, {"-H"}, {"-h"}, {"-Z", "-H"}, {"--he", "--Reports=xyz"}};
+  for (const std::vector<std::string>& word : words) {
+    const Command_Run run = run_words(word);
+    EXPECT_EQ(run.status, 0) << word[0];
+    EXPECT_EQ(run.out, echo(word) + help_text());
+    EXPECT_EQ(run.log, help_text()) << word[0];
+  }
+}
+
+TEST(Command_Line_Program_Test, HelpAfterAnErrorStillExitsWithZero) {
+  const Command_Run run = run_words({"--Reports=xyz", "--Help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "[3]  ./brenvik  --Reports=xyz\n[ERROR] --Report: Illegal option xyz\n" + help_text());
+  EXPECT_EQ(run.log, "[ERROR] --Report: Illegal option xyz\n" + help_text());
+}
+
+TEST(Command_Line_Program_Test, PrintsTheDumpOnTheConsoleOnly) {
+  struct Dump_Case {
+    std::vector<std::string> words;
+    std::string out;  // the echo and the dump; the reports' progress lines follow
+  };
+  const std::string dump_head = "\nReport_Commands\n";
+  const std::string dump_tail =
+      "max_cost_change    5.00\n"
+      "begin              2000\n"
+      "end                2022\n"
+      "canonized report   RAW \n";
+  const std::string complete = "\n\n\nBrenvik Complete\n";
+  const Dump_Case cases[] = {
+      {{},
+       "[1]  ./brenvik  \n" + dump_head + "Years              2000 to 2022\ndelta              5.00%\n" +
+           dump_tail +
+           "csv                No CSV\ntext               Human Readable File\n"
+           "multi              Year-by-Year\nname_flag          Canonical\n\n"},
+      {{"--Output=single", "--Type=csv"},
+       "[3]  ./brenvik  --Output=single\n" + dump_head +
+           "Years              2000 to 2022\ndelta              5.00%\n" + dump_tail +
+           "csv                 CSV\ntext               No Text File\n"
+           "multi              Single Document\nname_flag          Canonical\n\n"},
+  };
+  for (const Dump_Case& c : cases) {
+    const Command_Run run = run_words(c.words);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, c.out.size()), c.out);
+    EXPECT_EQ(run.out.substr(run.out.size() - complete.size()), complete);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.log.find("Report_Commands"), std::string::npos);
+    EXPECT_EQ(run.log.substr(run.log.size() - complete.size() + 1), complete.substr(1));
+  }
+}
+
+TEST(Command_Line_Program_Test, YearsOutsideTheBuiltInDocumentsExitWithOne) {
+  const Command_Run run = run_words({"--Year=2005-2023"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "[2]  ./brenvik  --Year=2005-2023\n"
+                     "--Year: illegal year must be in range {2000, 2022]: 2005-2023\n" + closing_error);
+  const Command_Run later = run_words({"--Year=2020-"});
+  EXPECT_EQ(later.status, 0);
+  EXPECT_NE(later.out.find("Years              2020 to 2022\n"), std::string::npos);
+}
+
+}  // namespace

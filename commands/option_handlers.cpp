@@ -1,0 +1,275 @@
+#include "commands/option_handlers.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "commands/report_commands.h"
+#include "core/logging.h"
+#include "core/stores.h"
+#include "reports/oreport.h"
+
+namespace {
+
+template <int position>
+void select(Keyword_Target& target) {
+  (*target.install)[position].selected = true;
+}
+
+void select_all_names(Keyword_Target& target) {
+  select<audited_names_position>(target);
+  select<rda_names_position>(target);
+  select<unaudited_names_position>(target);
+}
+
+void select_default_reports(Keyword_Target& target) {
+  select<audited_position>(target);
+  select<forensic_position>(target);
+  select<rda_position>(target);
+  select<unaudited_position>(target);
+}
+
+void name_flag_on(Keyword_Target& target) { *target.name_flag = true; }
+void name_flag_off(Keyword_Target& target) { *target.name_flag = false; }
+
+bool switch_debug_on(Command_Line&, Parse_State&) {
+  debug = true;
+  return false;
+}
+
+// The help handler is one of the two places that end the process.
+bool show_help_and_exit(Command_Line&, Parse_State&) {
+  Command_Line::help();
+  std::exit(0);
+}
+
+}  // namespace
+
+const std::vector<Option_Row> option_table = {
+    {"Assets", 'A', 2, seen_assets, "--Asset",
+     {{"audited", select<audited_names_position>},
+      {"rda", select<rda_names_position>},
+      {"unaudited", select<unaudited_names_position>}},
+     select_all_names,
+     [](Command_Line& line, Parse_State& state) { return line.asset_option(state.options, state.install); }},
+    {"Debug", 'Z', 0, -1, nullptr, {}, nullptr, switch_debug_on},
+    {"Delta", 'D', 1, -1, nullptr, {}, nullptr,
+     [](Command_Line& line, Parse_State& state) { return line.delta_option(state.options); }},
+    {"Output", 'O', 2, seen_output, "--Output",
+     {{"multi", [](Keyword_Target&) { Report_Commands::set_multi(true); }},
+      {"single", [](Keyword_Target&) { Report_Commands::set_multi(false); }}},
+     nullptr,
+     [](Command_Line& line, Parse_State& state) { return line.output_option(state.options); }},
+    {"Property", 'P', 2, seen_property, "--Property",
+     {{"raw", nullptr},
+      {"input", name_flag_on},
+      {"normal", name_flag_off},
+      {"non-standard", [](Keyword_Target&) { Report_Commands::set_canonized(false); }},
+      {"standard", [](Keyword_Target&) { Report_Commands::set_canonized(true); }}},
+     name_flag_on,
+     [](Command_Line& line, Parse_State& state) {
+       return line.property_option(state.options, state.name_flag);
+     }},
+    {"Reports", 'R', 2, seen_reports, "--Report",
+     {{"audited", select<audited_position>},
+      {"category", select<category_position>},
+      {"forensic", select<forensic_position>},
+      {"rda", select<rda_position>},
+      {"remaining", select<remaining_position>},
+      {"unaudited", select<unaudited_position>}},
+     select_default_reports,
+     [](Command_Line& line, Parse_State& state) { return line.report_option(state.options, state.install); }},
+    {"Type", 'T', 2, seen_type, "--Type",
+     {{"csv", [](Keyword_Target&) { Report_Commands::set_csv(true); }},
+      {"full", [](Keyword_Target&) { OReport::set_summary_only(false); }},
+      {"summary", [](Keyword_Target&) { OReport::set_summary_only(true); }},
+      {"text", [](Keyword_Target&) { Report_Commands::set_text(true); }}},
+     [](Keyword_Target&) { Report_Commands::set_full(true); },
+     [](Command_Line& line, Parse_State& state) { return line.type_option(state.options); }},
+    {"Year", 'Y', 2, -1, nullptr, {}, nullptr,
+     [](Command_Line& line, Parse_State& state) { return line.year_option(state.options); }},
+    {"Help", 'H', 0, -1, nullptr, {}, nullptr, show_help_and_exit},
+};
+
+namespace {
+
+std::string short_option_string() {
+  std::string text;
+  for (const Option_Row& row : option_table) {
+    text += static_cast<char>(row.character);
+    if (row.argument_class == 1) text += ":";
+    if (row.argument_class == 2) text += "::";
+  }
+  return text;
+}
+
+std::vector<Long_Option> long_option_table() {
+  std::vector<Long_Option> table;
+  for (const Option_Row& row : option_table)
+    table.push_back(Long_Option{row.long_name, row.argument_class, nullptr, row.character});
+  table.push_back(Long_Option{"", 0, nullptr, 0});
+  return table;
+}
+
+}  // namespace
+
+const std::string short_options = short_option_string();
+const std::vector<Long_Option> long_options = long_option_table();
+
+const Option_Row* option_row(int character) {
+  for (const Option_Row& row : option_table)
+    if (row.character == character) return &row;
+  return nullptr;
+}
+
+bool Command_Line::apply_keywords(int character, const std::vector<std::string>& items,
+                                  Keyword_Target target) const {
+  const Option_Row& row = *option_row(character);
+  if (items.empty()) {
+    if (row.empty_list != nullptr) row.empty_list(target);
+    return false;
+  }
+  bool error = false;
+  for (const std::string& item : items) {
+    const int found = match_keyword(row.keyword_name, item, row.keywords);
+    if (found < 0)
+      error = true;
+    else if (row.keywords[found].action != nullptr)
+      row.keywords[found].action(target);
+  }
+  return error;
+}
+
+bool Command_Line::asset_option(const std::vector<std::string>& items, Report_Install& install) const {
+  return apply_keywords('A', items, Keyword_Target{&install, nullptr});
+}
+
+bool Command_Line::output_option(const std::vector<std::string>& items) const {
+  return apply_keywords('O', items, Keyword_Target{nullptr, nullptr});
+}
+
+bool Command_Line::property_option(const std::vector<std::string>& items, bool& name_flag) const {
+  return apply_keywords('P', items, Keyword_Target{nullptr, &name_flag});
+}
+
+bool Command_Line::report_option(const std::vector<std::string>& items, Report_Install& install) const {
+  return apply_keywords('R', items, Keyword_Target{&install, nullptr});
+}
+
+bool Command_Line::type_option(const std::vector<std::string>& items) const {
+  return apply_keywords('T', items, Keyword_Target{nullptr, nullptr});
+}
+
+namespace {
+
+bool fails_with(const std::string& message) {
+  log_line(message);
+  return true;
+}
+
+// A finite number at the start of the text; anything may follow it.
+bool read_percentage(const std::string& text, double& value) {
+  try {
+    value = std::stod(text);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return std::isfinite(value);
+}
+
+}  // namespace
+
+bool Command_Line::delta_option(const std::vector<std::string>& items) const {
+  if (items.empty()) return false;
+  const std::string& item = items[0];
+  double percent = 0;
+  if (!read_percentage(item, percent)) return fails_with("--Delta: Illegal number " + item);
+  if (percent < 0) return fails_with("--Delta: negative number " + item);
+  Report_Commands::set_delta(percent);
+  return false;
+}
+
+namespace {
+
+// The range text keeps the range of its first use.
+struct Year_Texts {
+  bool built = false;
+  std::string prefix;
+  std::string range;
+};
+
+Year_Texts year_texts;
+
+const Year_Texts& built_year_texts() {
+  if (!year_texts.built) {
+    year_texts.built = true;
+    year_texts.prefix = "--Year: illegal year must be in range ";
+    year_texts.range = "{" + std::to_string(Report_Commands::get_first_year()) + ", " +
+                       std::to_string(Report_Commands::get_last_year()) + "]";
+  }
+  return year_texts;
+}
+
+enum Number_Read { number_read, no_number, number_too_large };
+
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// An int at `position` (leading blanks and a sign allowed); on success the
+// position moves past it.
+Number_Read read_int(const std::string& text, std::size_t& position, int& value) {
+  std::size_t i = position;
+  while (i < text.size() && is_blank(text[i])) ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  const std::size_t first_digit = i;
+  long long magnitude = 0;
+  for (; i < text.size() && is_digit(text[i]); ++i)
+    if (magnitude <= INT_MAX) magnitude = magnitude * 10 + (text[i] - '0');
+  if (i == first_digit) return no_number;
+  position = i;
+  const long long number = negative ? -magnitude : magnitude;
+  if (number > INT_MAX || number < INT_MIN) return number_too_large;
+  value = static_cast<int>(number);
+  return number_read;
+}
+
+bool valid_year(int year) {
+  return year >= Report_Commands::get_first_year() && year <= Report_Commands::get_last_year();
+}
+
+}  // namespace
+
+// The forms are y, y- (to the last valid year) and y-y; only the first item counts.
+bool Command_Line::year_option(const std::vector<std::string>& items) const {
+  const Year_Texts& texts = built_year_texts();
+  if (items.empty() || items[0].empty()) return true;
+  const std::string& item = items[0];
+  const std::string out_of_range = texts.prefix + texts.range + ": " + item;
+  const std::string missing = texts.prefix + option_argument;
+  std::size_t position = 0;
+  int first = 0;
+  const Number_Read begin_read = read_int(item, position, first);
+  if (begin_read == no_number) return fails_with(missing);
+  if (begin_read == number_too_large || !valid_year(first)) return fails_with(out_of_range);
+  Report_Commands::set_begin(first);
+  if (position == item.size() || item[position] != '-') {
+    Report_Commands::set_end(first);
+    return false;
+  }
+  if (++position == item.size()) {
+    Report_Commands::set_end(Report_Commands::get_last_year());
+    return false;
+  }
+  int last = 0;
+  const Number_Read end_read = read_int(item, position, last);
+  if (end_read == no_number) return fails_with(missing);
+  if (end_read == number_too_large) return fails_with(out_of_range);
+  if (last < first) return fails_with("--Year: End Year < Begin Year " + std::string(option_argument));
+  if (!valid_year(last)) return fails_with(out_of_range);
+  Report_Commands::set_end(last);
+  return false;
+}
+
+void reset_year_texts() { year_texts = Year_Texts(); }
