@@ -33,7 +33,7 @@ TEST_F(Command_Line_Test, TakesTheYearRangeFromTheStoredDocuments) {
     push_years(audited_documents, c.audited);
     push_years(unaudited_documents, c.unaudited);
     push_years(rda_documents, c.rda);
-    std::vector<Report_Commands*> queue;
+    Command_Queue queue;
     Command_Line command_line(&queue);
     EXPECT_EQ(Report_Commands::get_first_year(), c.first) << c.first << " " << c.last;
     EXPECT_EQ(Report_Commands::get_last_year(), c.last) << c.first << " " << c.last;
@@ -44,7 +44,7 @@ TEST_F(Command_Line_Test, TakesTheYearRangeFromTheStoredDocuments) {
 
 TEST_F(Command_Line_Test, BuiltInDocumentsAllow2000To2022) {
   feed_builtin_documents();
-  std::vector<Report_Commands*> queue;
+  Command_Queue queue;
   Command_Line command_line(&queue);
   EXPECT_EQ(Report_Commands::get_first_year(), 2000);
   EXPECT_EQ(Report_Commands::get_last_year(), 2022);
@@ -81,7 +81,7 @@ TEST_F(Command_Line_Test, SplitsArgumentLists) {
       {"(a, b)", {"a", " b"}, false},
       {"=(2005,2010)", {"2005", "2010"}, false},
   };
-  std::vector<Report_Commands*> queue;
+  Command_Queue queue;
   Command_Line command_line(&queue);
   for (const Split_Case& c : cases) {
     option_argument = c.argument.c_str();
@@ -99,7 +99,7 @@ TEST_F(Command_Line_Test, SplitsListsOfAnyLength) {
   std::string argument = "(";
   for (int i = 0; i < 500; ++i) argument += "rda,";
   argument += "audited)";
-  std::vector<Report_Commands*> queue;
+  Command_Queue queue;
   Command_Line command_line(&queue);
   option_argument = argument.c_str();
   std::vector<std::string> items;
@@ -144,7 +144,7 @@ TEST_F(Command_Line_Test, DebugSwitchesTracesOn) {
 }
 
 TEST_F(Command_Line_Test, DefaultsSelectAllButCategoryAndRemaining) {
-  std::vector<Report_Commands*> queue;
+  Command_Queue queue;
   Command_Line command_line(&queue);
   Report_Install install = new_install();
   Report_Commands::set_delta(2.5);

@@ -33,7 +33,7 @@ Error_Capture::~Error_Capture() { std::cerr.rdbuf(saved_); }
 
 Parse_Run parse_words(const std::vector<std::string>& words) {
   Argument_Vector arguments(words);
-  std::vector<Report_Commands*> queue;
+  Command_Queue queue;
   Output_Capture output;
   Error_Capture errors;
   Command_Line command_line(&queue);

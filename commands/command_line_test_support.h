@@ -10,9 +10,20 @@
 #include <vector>
 
 #include "commands/command_line.h"
+#include "commands/report_commands.h"
 #include "core/stores.h"
 
 // Test helpers of the command-line suites.
+
+// A report-command queue that frees the commands a parse put on it.
+struct Command_Queue : std::vector<Report_Commands*> {
+  Command_Queue() = default;
+  Command_Queue(const Command_Queue&) = delete;
+  Command_Queue& operator=(const Command_Queue&) = delete;
+  ~Command_Queue() {
+    for (Report_Commands* command : *this) delete command;
+  }
+};
 
 // Argument words as a writable argv, the program path first; the words live
 // as long as the object.

@@ -66,7 +66,7 @@ TEST_F(Option_Handlers_Test, ReadsEveryYearForm) { expect_every_year_form(false)
 TEST_F(Option_Handlers_Test, ReadsEveryYearFormOverTheBuiltInDocuments) { expect_every_year_form(true); }
 
 TEST_F(Option_Handlers_Test, YearRangeTextKeepsTheRangeOfItsFirstUse) {
-  std::vector<Report_Commands*> queue;
+  Command_Queue queue;
   Command_Line command_line(&queue);
   Output_Capture output;
   EXPECT_FALSE(command_line.year_option({"2005"}));
@@ -115,7 +115,7 @@ using Selecting_Handler = bool (Command_Line::*)(const std::vector<std::string>&
 
 template <std::size_t count>
 void expect_selections(Selecting_Handler handler, const Selection_Case (&cases)[count]) {
-  std::vector<Report_Commands*> queue;
+  Command_Queue queue;
   Command_Line command_line(&queue);
   for (const Selection_Case& c : cases) {
     Report_Install install = new_install();
@@ -172,7 +172,7 @@ TEST_F(Option_Handlers_Test, PropertyChoosesNamesAndStandardReports) {
       {{"INPUT", "Standard"}, true, true, false},
       {{"standardx"}, false, false, true},
   };
-  std::vector<Report_Commands*> queue;
+  Command_Queue queue;
   Command_Line command_line(&queue);
   for (const Property_Case& c : cases) {
     Report_Commands::set_canonized(false);
@@ -214,7 +214,7 @@ TEST_F(Option_Handlers_Test, OutputAndTypeKeywords) {
     EXPECT_EQ(OReport::summary_only, c.summary_only) << shown(c.words);
   }
   Report_Commands::set_full(false);
-  std::vector<Report_Commands*> queue;
+  Command_Queue queue;
   Command_Line command_line(&queue);
   EXPECT_FALSE(command_line.type_option({}));
   EXPECT_TRUE(Report_Commands::full);

@@ -20,5 +20,6 @@ list(APPEND BRENVIK_TESTS
   commands/option_handlers_test.cpp
   commands/option_scanner_test.cpp
   commands/report_commands_test.cpp
+  commands/report_program_test.cpp
   commands/report_queue_test.cpp
 )
