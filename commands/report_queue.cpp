@@ -49,9 +49,13 @@ void queue_report_commands(const Report_Install& install, bool name_flag, std::v
   for (int position = 0; position < position_count && position < static_cast<int>(install.size()); ++position) {
     const Report_Option& option = install[static_cast<std::size_t>(position)];
     if (!option.selected || skipped(install, position) || report_makers[position] == nullptr) continue;
-    if (option.kind != 1) continue;
     OReport* report = report_makers[position](Report_Commands::is_canonized(), name_flag);
-    queue.push_back(make_command(option.kind, report));
+    Report_Commands* command = make_command(option.kind, report);
+    if (command == nullptr) {
+      delete report;
+      continue;
+    }
+    queue.push_back(command);
   }
   if (!Report_Commands::is_text() && !Report_Commands::is_csv()) Report_Commands::set_text(true);
 }
