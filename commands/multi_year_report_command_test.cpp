@@ -96,6 +96,19 @@ class Multi_Year_Test : public ::testing::Test {
 
   static std::string file(const std::string& name) { return read_file("VEK_Reports/" + name); }
 
+  struct Output {
+    std::string console;
+    std::string log;
+  };
+  // Runs a text command over the report, named "Fake".
+  static Output run_text(Fake_Report* report) {
+    Report_Commands::set_text(true);
+    Multi_Year_Report_Command command(report, "Fake");
+    Output_Capture capture;
+    command.run();
+    return Output{capture.console(), capture.log()};
+  }
+
   fs::path folder_;
   fs::path saved_;
 };
@@ -254,14 +267,11 @@ TEST_F(Multi_Year_Test, AnExistingFileIsOverwrittenFromItsStart) {
 
 TEST_F(Multi_Year_Test, APlainFileNamedLikeTheFolderSendsTheTextToTheLog) {
   std::ofstream("VEK_Reports") << "not a folder";
-  Report_Commands::set_text(true);
-  Multi_Year_Report_Command command(new Fake_Report(2000, 2001), "Fake");
-  Output_Capture capture;
-  command.run();
-  EXPECT_EQ(capture.console(),
+  const Output output = run_text(new Fake_Report(2000, 2001));
+  EXPECT_EQ(output.console,
             "[ERROR] Unable to open: 2000_Fake.txt: Not a directory\n"
             "[ERROR] Unable to open: 2001_Fake.txt: Not a directory\n");
-  EXPECT_EQ(capture.log(),
+  EXPECT_EQ(output.log,
             "[ERROR] Unable to open: 2000_Fake.txt: Not a directory\ntext of 2000\n"
             "[ERROR] Unable to open: 2001_Fake.txt: Not a directory\ntext of 2001\n");
   EXPECT_EQ(read_file("VEK_Reports"), "not a folder");
@@ -269,11 +279,7 @@ TEST_F(Multi_Year_Test, APlainFileNamedLikeTheFolderSendsTheTextToTheLog) {
 
 TEST_F(Multi_Year_Test, TheLogStandsInForTheFailedFileOnly) {
   fs::create_directories("VEK_Reports/2000_Fake.txt");
-  Report_Commands::set_text(true);
-  Multi_Year_Report_Command command(new Fake_Report(2000, 2001), "Fake");
-  Output_Capture capture;
-  command.run();
-  EXPECT_EQ(capture.log(), "[ERROR] Unable to open: 2000_Fake.txt: Is a directory\ntext of 2000\n");
+  EXPECT_EQ(run_text(new Fake_Report(2000, 2001)).log, "[ERROR] Unable to open: 2000_Fake.txt: Is a directory\ntext of 2000\n");
   EXPECT_EQ(file("2001_Fake.txt"), "text of 2001\n");
 }
 
@@ -281,11 +287,7 @@ TEST_F(Multi_Year_Test, AFailedWriteIsAnErrorLine) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   fs::create_directory("VEK_Reports");
   fs::create_symlink("/dev/full", "VEK_Reports/2000_Fake.txt");
-  Report_Commands::set_text(true);
-  Multi_Year_Report_Command command(new Fake_Report(2000, 2001), "Fake");
-  Output_Capture capture;
-  command.run();
-  EXPECT_EQ(capture.console(), "[ERROR] Unable to write: 2000_Fake.txt\n");
+  EXPECT_EQ(run_text(new Fake_Report(2000, 2001)).console, "[ERROR] Unable to write: 2000_Fake.txt\n");
   EXPECT_EQ(file("2001_Fake.txt"), "text of 2001\n");
 }
 
@@ -309,13 +311,9 @@ TEST_F(Multi_Year_Test, AYearWhoseReportFailsIsRemoved) {
 // What stands in the way of a failed open is not the command's to remove.
 TEST_F(Multi_Year_Test, OnlyAFileTheCommandOpenedIsRemoved) {
   fs::create_directories("VEK_Reports/2001_Fake.txt");
-  Report_Commands::set_text(true);
   Fake_Report* report = new Fake_Report(2001, 2001);
   report->throw_year = 2001;
-  Multi_Year_Report_Command command(report, "Fake");
-  Output_Capture capture;
-  command.run();
-  EXPECT_EQ(capture.console(),
+  EXPECT_EQ(run_text(report).console,
             "[ERROR] Unable to open: 2001_Fake.txt: Is a directory\n[ERROR] Error in 2001_Fake.txt: boom\n");
   EXPECT_TRUE(fs::is_directory("VEK_Reports/2001_Fake.txt"));
 }
