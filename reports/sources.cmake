@@ -5,6 +5,7 @@ list(APPEND BRENVIK_SOURCES
   reports/print.cpp
   reports/print_csv.cpp
   reports/raw_reports.cpp
+  reports/rda_intra_report.cpp
   reports/rda_rem_report.cpp
   reports/report_entry.cpp
   reports/report_fsm.cpp
@@ -15,6 +16,7 @@ list(APPEND BRENVIK_TESTS
   reports/oreport_test.cpp
   reports/print_test.cpp
   reports/raw_reports_test.cpp
+  reports/rda_intra_report_test.cpp
   reports/real_reports_test.cpp
   reports/report_fsm_test.cpp
   reports/report_test_support.cpp
