@@ -5,9 +5,12 @@ list(APPEND BRENVIK_SOURCES
   commands/multi_year_report_command.cpp
   commands/option_handlers.cpp
   commands/option_scanner.cpp
+  commands/rda_report_command.cpp
   commands/report_commands.cpp
   commands/report_files.cpp
   commands/report_queue.cpp
+  commands/report_steps.cpp
+  commands/single_year_report_command.cpp
 )
 
 list(APPEND BRENVIK_TESTS
