@@ -22,6 +22,7 @@ list(APPEND BRENVIK_TESTS
   commands/multi_year_report_command_test.cpp
   commands/option_handlers_test.cpp
   commands/option_scanner_test.cpp
+  commands/report_command_test_support.cpp
   commands/report_commands_test.cpp
   commands/report_program_test.cpp
   commands/report_queue_test.cpp
