@@ -43,10 +43,10 @@ Working_Folder::~Working_Folder() {
 
 std::string report_file(const std::string& name) { return read_file("VEK_Reports/" + name); }
 
-std::vector<std::string> report_file_names() {
+std::vector<std::string> report_file_names(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;
-  for (fs::directory_iterator entry("VEK_Reports", error), end; !error && entry != end; entry.increment(error))
+  for (fs::directory_iterator entry(folder + "/VEK_Reports", error), end; !error && entry != end; entry.increment(error))
     names.push_back(entry->path().filename().string());
   std::sort(names.begin(), names.end());
   return names;

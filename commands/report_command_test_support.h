@@ -53,7 +53,8 @@ class Working_Folder {
 
 // The report file of that name in VEK_Reports, or "" when there is none.
 std::string report_file(const std::string& name);
-// The names of the files in VEK_Reports, sorted; none when it is missing.
-std::vector<std::string> report_file_names();
+// The names of the files in the VEK_Reports of the folder, sorted; none
+// when it is missing.
+std::vector<std::string> report_file_names(const std::string& folder = ".");
 
 #endif  // COMMANDS_REPORT_COMMAND_TEST_SUPPORT_H_
