@@ -34,10 +34,8 @@ void Multi_Year_Report_Command::write_text_per_year(const std::vector<int>& year
   for (int year : years) {
     open_file(std::to_string(year) + "_" + file_name + ".txt");
     std::string reason;
-    if (text_of_year(report, year, reason))
-      close_file();
-    else
-      discard_file(reason);
+    const bool written = text_of_year(report, year, reason);
+    close_or_discard(written, reason);
   }
 }
 

@@ -31,10 +31,8 @@ void RDA_Report_Command::write_text_per_year(const std::vector<int>& years) {
   for (int year : years) {
     open_file(std::to_string(year) + "_" + file_name + ".txt");
     std::string reason;
-    if (write_pages(year, reason))
-      close_file();
-    else
-      discard_file(reason);
+    const bool written = write_pages(year, reason);
+    close_or_discard(written, reason);
   }
 }
 

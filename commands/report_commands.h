@@ -112,6 +112,8 @@ class Report_Commands {
   // Closes and deletes the file opened last, after an error of its report;
   // only a file this command opened itself is deleted.
   void discard_file(const std::string& reason);
+  // Closes the file after a year written whole, else discards it.
+  void close_or_discard(bool written, const std::string& reason);
 
   // The years of the range that every one of the reports has a document
   // for (a report without year documents has them all); an error line of

@@ -36,3 +36,10 @@ bool Report_Commands::text_of_year(OReport* text_report, int year, std::string& 
 void Report_Commands::report_failed_year(int year, const std::string& reason) {
   log_error("Report of " + std::to_string(year) + " failed: " + reason);
 }
+
+void Report_Commands::close_or_discard(bool written, const std::string& reason) {
+  if (written)
+    close_file();
+  else
+    discard_file(reason);
+}

@@ -20,10 +20,8 @@ void Single_Year_Report_Command::run() {
 void Single_Year_Report_Command::write_text(int year) {
   open_file(file_name + ".txt");
   std::string reason;
-  if (text_of_year(report, year, reason))
-    close_file();
-  else
-    discard_file(reason);
+  const bool written = text_of_year(report, year, reason);
+  close_or_discard(written, reason);
 }
 
 void Single_Year_Report_Command::write_csv(int year) {
