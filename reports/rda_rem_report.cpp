@@ -47,6 +47,12 @@ bool by_life(Asset* a, Asset* b, const std::string& name_a, const std::string& n
   return a->id() < b->id();
 }
 
+// The group's subtotal, added into the grand total.
+void close_group(Print& printer, const Report_Entry& remtotal, Report_Entry& total) {
+  printer.print_subtotal(remtotal, empty_string);
+  total += remtotal;
+}
+
 }  // namespace
 
 bool by_life_standard_name(Asset* a, Asset* b) { return by_life(a, b, a->standard_name(), b->standard_name()); }
@@ -73,6 +79,12 @@ Report_Entry RDA_Rem_Report::item_row(Asset* asset) {
                       useful_life(asset));
 }
 
+std::vector<Asset*> RDA_Rem_Report::sorted_by_life(Asset_List& document) const {
+  std::vector<Asset*> sorted(*document.assets());
+  std::stable_sort(sorted.begin(), sorted.end(), name_flag ? by_life_input_name : by_life_standard_name);
+  return sorted;
+}
+
 // A group stands for the whole years of its lives, so 2.2 and 2.7 share a
 // group; a life that is not a number opens a group of its own.
 void RDA_Rem_Report::report_year(Print& printer, Asset_List& document) {
@@ -82,8 +94,7 @@ void RDA_Rem_Report::report_year(Print& printer, Asset_List& document) {
   Report_Entry total;
   Report_Entry remtotal;
   std::vector<Asset*> unfunded;
-  std::vector<Asset*> sorted(*document.assets());
-  std::stable_sort(sorted.begin(), sorted.end(), name_flag ? by_life_input_name : by_life_standard_name);
+  const std::vector<Asset*> sorted = sorted_by_life(document);
   double current_life = sorted.empty() ? 0.0 : remaining_life(sorted.front());
   for (Asset* asset : sorted) {
     if (!asset->is_item()) continue;
@@ -93,8 +104,7 @@ void RDA_Rem_Report::report_year(Print& printer, Asset_List& document) {
     }
     const double whole_life = std::trunc(remaining_life(asset));
     if (whole_life != current_life) {
-      printer.print_subtotal(remtotal, empty_string);
-      total += remtotal;
+      close_group(printer, remtotal, total);
       remtotal.set_amounts(0);
       printer.print_line("");
     }
@@ -102,8 +112,7 @@ void RDA_Rem_Report::report_year(Print& printer, Asset_List& document) {
     current_life = whole_life;
     printer.print_item(item_row(asset), asset->parent_name());
   }
-  printer.print_subtotal(remtotal, empty_string);
-  total += remtotal;
+  close_group(printer, remtotal, total);
   if (!unfunded.empty()) printer.print_line("");
   for (Asset* asset : unfunded) printer.print_item(item_row(asset), asset->parent_name());
   printer.print_total(total, "Grand ");

@@ -42,6 +42,8 @@ class RDA_Rem_Report : public Raw_Reports {
 
  private:
   Report_Entry item_row(Asset* asset);
+  // A copy of the document's assets, headings included, in remaining-life order.
+  std::vector<Asset*> sorted_by_life(Asset_List& document) const;
 };
 
 #endif  // REPORTS_RDA_REM_REPORT_H_
