@@ -10,16 +10,34 @@ namespace {
 const std::string dollar = "$";
 const std::string comma = ",";
 
+// The digits of a fixed two-decimal amount. Every report row asks for several,
+// so one classic-locale stream is kept rather than built per amount.
+std::string fixed_cents(double value) {
+  static std::ostringstream out = [] {
+    std::ostringstream made;
+    made.imbue(std::locale::classic());
+    made << std::fixed << std::setprecision(2);
+    return made;
+  }();
+  out.str(std::string());
+  // Most amounts are whole dollars: their digits are exact as an integer,
+  // which is far cheaper to compose than a double. Negative zero keeps its sign
+  // through the double.
+  const bool whole = value == std::trunc(value) && std::fabs(value) < 1e15;
+  if (whole && !(value == 0 && std::signbit(value)))
+    out << static_cast<long long>(value) << ".00";
+  else
+    out << value;
+  return out.str();
+}
+
 }  // namespace
 
 std::string money(double value) {
   if (std::isnan(value)) return dollar + "nan";
   if (std::isinf(value)) return dollar + (value < 0 ? "-inf" : "inf");
 
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out << std::fixed << std::setprecision(2) << value;
-  const std::string tmp = out.str();
+  const std::string tmp = fixed_cents(value);
 
   const bool negative = value < 0;
   const long k = negative ? 4 : 3;
@@ -28,14 +46,16 @@ std::string money(double value) {
   const long r = b % 3;
   if (g <= 0) return dollar + tmp;
 
-  std::string str = dollar;
+  std::string str;
+  str.reserve(tmp.size() + static_cast<std::size_t>(g) + 1);
+  str += dollar;
   std::size_t f = static_cast<std::size_t>(r == 0 ? 3 : r) + (negative ? 1 : 0);
-  str += tmp.substr(0, f);
+  str.append(tmp, 0, f);
   for (long i = 0; i < g; ++i) {
     str += comma;
-    str += tmp.substr(f, 3);
+    str.append(tmp, f, 3);
     f += 3;
   }
-  str += tmp.substr(tmp.size() - 3);
+  str.append(tmp, tmp.size() - 3, 3);
   return str;
 }
