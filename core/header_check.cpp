@@ -63,7 +63,10 @@ std::string without_separators(const std::string& text) {
 
 bool leading_amount(const std::string& text, double& value) {
   double parsed = 0.0;
-  if (!leading_double(without_separators(text), parsed) || !std::isfinite(parsed)) return false;
+  // Most fields have no separator and need no copy.
+  const bool read = text.find(',') == std::string::npos ? leading_double(text, parsed)
+                                                         : leading_double(without_separators(text), parsed);
+  if (!read || !std::isfinite(parsed)) return false;
   value = parsed;
   return true;
 }

@@ -5,6 +5,7 @@ Line_Reader* line_reader = nullptr;
 Line_Reader::Line_Reader(char separator) : separator_(separator) {}
 
 std::string Line_Reader::strip_cr(const std::string& text) {
+  if (text.find('\r') == std::string::npos) return text;
   std::string result;
   result.reserve(text.size());
   for (char c : text)
@@ -13,16 +14,10 @@ std::string Line_Reader::strip_cr(const std::string& text) {
 }
 
 void Line_Reader::split(const std::string& text, std::vector<std::string>& tokens) const {
-  std::string accum;
-  for (char c : text) {
-    if (c == separator_) {
-      tokens.push_back(accum);
-      accum.clear();
-    } else {
-      accum += c;
-    }
-  }
-  tokens.push_back(accum);
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator_, start)) != std::string::npos; start = end + 1)
+    tokens.emplace_back(text, start, end - start);
+  tokens.emplace_back(text, start, std::string::npos);
 }
 
 void Line_Reader::read_document(const Document& document) {

@@ -1,9 +1,12 @@
 #include "core/money.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <unordered_map>
 
 namespace {
 
@@ -24,19 +27,15 @@ std::string fixed_cents(double value) {
   // which is far cheaper to compose than a double. Negative zero keeps its sign
   // through the double.
   const bool whole = value == std::trunc(value) && std::fabs(value) < 1e15;
-  if (whole && !(value == 0 && std::signbit(value)))
-    out << static_cast<long long>(value) << ".00";
-  else
+  if (!whole || (value == 0 && std::signbit(value))) {
     out << value;
-  return out.str();
+    return out.str();
+  }
+  out << static_cast<long long>(value);
+  return out.str() + ".00";
 }
 
-}  // namespace
-
-std::string money(double value) {
-  if (std::isnan(value)) return dollar + "nan";
-  if (std::isinf(value)) return dollar + (value < 0 ? "-inf" : "inf");
-
+std::string grouped(double value) {
   const std::string tmp = fixed_cents(value);
 
   const bool negative = value < 0;
@@ -58,4 +57,22 @@ std::string money(double value) {
   }
   str.append(tmp, tmp.size() - 3, 3);
   return str;
+}
+
+}  // namespace
+
+std::string money(double value) {
+  if (std::isnan(value)) return dollar + "nan";
+  if (std::isinf(value)) return dollar + (value < 0 ? "-inf" : "inf");
+
+  // The reports print the same amounts many times over (a study on both its
+  // pages, totals in every form), so each text is composed once. Keyed by the
+  // bits, which keeps 0 and -0 apart; a bound keeps odd inputs from growing it.
+  static std::unordered_map<std::uint64_t, std::string> texts;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const auto found = texts.find(bits);
+  if (found != texts.end()) return found->second;
+  if (texts.size() >= 100000) texts.clear();
+  return texts.emplace(bits, grouped(value)).first->second;
 }

@@ -38,6 +38,15 @@ TEST(Money_Test, FormatsSignGroupsAndCents) {
   for (const Case& c : cases) EXPECT_EQ(money(c.value), c.text) << "value " << c.value;
 }
 
+TEST(Money_Test, RepeatedAmountsKeepTheirOwnTexts) {
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(money(-0.0), "$-0.00") << "round " << round;
+    EXPECT_EQ(money(0.0), "$0.00") << "round " << round;
+    EXPECT_EQ(money(1234.5), "$1,234.50") << "round " << round;
+    EXPECT_EQ(money(-1234.5), "$-1,234.50") << "round " << round;
+  }
+}
+
 TEST(Money_Test, NonFiniteValuesHaveFixedTexts) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(money(inf), "$inf");
