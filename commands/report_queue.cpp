@@ -3,6 +3,7 @@
 #include "commands/multi_year_report_command.h"
 #include "commands/report_commands.h"
 #include "reports/canonized_reports.h"
+#include "reports/forensic_report.h"
 #include "reports/raw_reports.h"
 
 namespace {
@@ -21,6 +22,8 @@ OReport* make_category(bool canonized, bool name_flag) {
   return new RDA_Cat_Report(name_flag);
 }
 
+OReport* make_forensic(bool, bool name_flag) { return new Forensic_Report(name_flag); }
+
 OReport* make_unaudited(bool canonized, bool name_flag) {
   if (canonized) return new Unaudited_Canonized_Report(name_flag);
   return new Unaudited_Report(name_flag);
@@ -28,7 +31,7 @@ OReport* make_unaudited(bool canonized, bool name_flag) {
 
 // The report of each position; null where that report is not built yet.
 const Make_Report report_makers[position_count] = {
-    make_audited, nullptr, make_category, nullptr, nullptr, nullptr, nullptr, make_unaudited, nullptr,
+    make_audited, nullptr, make_category, make_forensic, nullptr, nullptr, nullptr, make_unaudited, nullptr,
 };
 
 // The command of a kind over its report; null for a kind not built yet.

@@ -1,10 +1,14 @@
 list(APPEND BRENVIK_SOURCES
+  reports/budget_analysis.cpp
   reports/canonized_reports.cpp
+  reports/forensic_report.cpp
   reports/name_report.cpp
   reports/oreport.cpp
   reports/print.cpp
   reports/print_csv.cpp
   reports/raw_reports.cpp
+  reports/rda_forensic.cpp
+  reports/rda_forensic_summary.cpp
   reports/rda_rem_report.cpp
   reports/report_entry.cpp
   reports/report_fsm.cpp
