@@ -9,6 +9,7 @@ list(APPEND BRENVIK_SOURCES
   reports/raw_reports.cpp
   reports/rda_forensic.cpp
   reports/rda_forensic_summary.cpp
+  reports/rda_intra_report.cpp
   reports/rda_rem_report.cpp
   reports/report_entry.cpp
   reports/report_fsm.cpp
@@ -19,6 +20,7 @@ list(APPEND BRENVIK_TESTS
   reports/oreport_test.cpp
   reports/print_test.cpp
   reports/raw_reports_test.cpp
+  reports/rda_intra_report_test.cpp
   reports/real_reports_test.cpp
   reports/report_fsm_test.cpp
   reports/report_test_support.cpp
