@@ -49,6 +49,16 @@ TEST_F(Report_Queue_Test, YearlyReportsInPositionOrder) {
             (std::vector<std::string>{"Audited_STD_Report", "RDA_STD_Report", "Unaudited_STD_Report"}));
 }
 
+// The forensic report comes fourth, before the reserve-study command, and
+// is the same with standard names.
+TEST_F(Report_Queue_Test, ForensicAfterCategoryAndBeforeUnaudited) {
+  EXPECT_EQ(queued({unaudited_position, forensic_position, audited_position}, false),
+            (std::vector<std::string>{"Audited_RAW_Report", "Forensic_Report", "Unaudited_RAW_Report"}));
+  Report_Commands::set_canonized(true);
+  EXPECT_EQ(queued({forensic_position, category_position}, true),
+            (std::vector<std::string>{"RDA_STD_Report", "Forensic_Report"}));
+}
+
 TEST_F(Report_Queue_Test, TheReserveStudyCommandStandsInForCategory) {
   EXPECT_EQ(queued({category_position, rda_position}, false), std::vector<std::string>{});
   EXPECT_EQ(queued({category_position}, false), std::vector<std::string>{"RDA_RAW_Report"});

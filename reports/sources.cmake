@@ -18,6 +18,7 @@ list(APPEND BRENVIK_SOURCES
 
 list(APPEND BRENVIK_TESTS
   reports/budget_analysis_test.cpp
+  reports/forensic_real_test.cpp
   reports/forensic_report_test.cpp
   reports/oreport_test.cpp
   reports/print_test.cpp
