@@ -90,6 +90,17 @@ class Budget_Analysis_Test : public ::testing::Test {
     return Compared{out.str(), analysis.get()};
   }
 
+  // The whole analysis of 2000 to 2001 of one kind.
+  template <class Kind>
+  static std::string text_of() {
+    Forensic_Report band(true);
+    band.set_band(2000);
+    Kind report(band);
+    std::ostringstream out;
+    report.text_report(2000, out);
+    return out.str();
+  }
+
   std::unique_ptr<Forensic_Report> settings;
   std::unique_ptr<OReport> owner;
   std::unique_ptr<Budget_Analysis> analysis;
@@ -269,12 +280,7 @@ TEST_F(Budget_Analysis_Test, SummaryOfBudgetsWithoutIssues) {
             {"500.000.00:Revenue", "505.000.01:Fees", "600.000.00:Expenses", "860.000.01:Electricity"});
   add_unaudited_year(2000, {"500.000.00:Revenue", "505.000.01:Dues:1000", "600.000.00:Expenses", "860.000.01:Power:100"});
   add_unaudited_year(2001, {"500.000.00:Revenue", "505.000.01:Dues:1020", "600.000.00:Expenses", "860.000.01:Power:102"});
-  Forensic_Report settings(true);
-  settings.set_band(2000);
-  Unaudited_Forensic_Report report(settings);
-  std::ostringstream out;
-  report.text_report(2000, out);
-  EXPECT_EQ(out.str(),
+  EXPECT_EQ(text_of<Unaudited_Forensic_Report>(),
             "                                      Tarnwelden Homeowners Association\n"
             "                                          UnAudited Forensic Report\n"
             "                                               For 2000 to 2001\n"
@@ -311,12 +317,7 @@ TEST_F(Budget_Analysis_Test, SummaryWithAddedAndDeletedOnly) {
   add_audited_names();
   add_audited_year(2000, {"500.000.00:Revenue", "505.000.01:Dues:1000::1000"});
   add_audited_year(2001, {"500.000.00:Revenue", "505.000.02:Late:500::500"});
-  Forensic_Report settings(true);
-  settings.set_band(2000);
-  Audited_Forensic_Report report(settings);
-  std::ostringstream out;
-  report.text_report(2000, out);
-  const std::string text = out.str();
+  const std::string text = text_of<Audited_Forensic_Report>();
   const std::string summary = text.substr(text.find("                            Operating"));
   EXPECT_EQ(summary,
             "                            Operating      Replacement\n"
@@ -354,12 +355,7 @@ TEST_F(Budget_Analysis_Test, SummaryOutputListsEveryCode) {
   add_audited_year(2001, {"500.000.00:Revenue", "505.000.01:Dues:1200::1200", "505.000.02:Late:50::50",
                           "505.000.03:Interest:10::10", "505.000.05:Rentals:5::5"});
   OReport::set_summary_only(true);
-  Forensic_Report settings(true);
-  settings.set_band(2000);
-  Audited_Forensic_Report report(settings);
-  std::ostringstream out;
-  report.text_report(2000, out);
-  const std::string text = out.str();
+  const std::string text = text_of<Audited_Forensic_Report>();
   EXPECT_EQ(text.substr(text.find("Total Assets")),
             "Total Assets 3\n"
             "Total Issues 6\n"
