@@ -41,10 +41,13 @@ bool switch_debug_on(Command_Line&, Parse_State&) {
 // The help handler is one of the two places that end the process.
 bool show_help_and_exit(Command_Line&, Parse_State&) {
   Command_Line::help();
-  std::exit(0);
+  help_exit(0);
+  return false;
 }
 
 }  // namespace
+
+void (*help_exit)(int status) = [](int status) { std::exit(status); };
 
 const std::vector<Option_Row> option_table = {
     {"Assets", 'A', 2, seen_assets, "--Asset",

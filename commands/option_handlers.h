@@ -57,4 +57,9 @@ extern const std::vector<Long_Option> long_options;
 // For tests: the --Year message texts are built again on the next call.
 void reset_year_texts();
 
+// How the help handler ends the process: std::exit. Only the fuzz target
+// points it elsewhere, at a function that returns, so that one --Help does
+// not end a whole fuzzing run; the handler then returns without an error.
+extern void (*help_exit)(int status);
+
 #endif  // COMMANDS_OPTION_HANDLERS_H_
