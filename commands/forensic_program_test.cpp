@@ -64,6 +64,19 @@ TEST(Forensic_Program_Test, AnEmptyRangeIsAnErrorLine) {
   }
 }
 
+// The forensic report runs first and leaves the studies sorted by number;
+// the reserve-study files after it are as without it.
+TEST(Forensic_Program_Test, TheReserveStudyFilesAfterTheForensicReport) {
+  const Program_Run alone = run_program("--Reports=rda");
+  const Program_Run after = run_program("--Reports=forensic,rda");
+  ASSERT_EQ(report_files(after.folder).at("RDA_RAW_Report.txt"), years(2000, 2022));
+  EXPECT_EQ(report_files(after.folder).at("Forensic_Report.txt"), years(2001, 2022));
+  for (int year : years(2000, 2022)) {
+    const std::string name = "/VEK_Reports/" + std::to_string(year) + "_RDA_RAW_Report.txt";
+    EXPECT_EQ(read_file(after.folder + name), read_file(alone.folder + name)) << year;
+  }
+}
+
 TEST(Forensic_Program_Test, TheDefaultRunFromAnEmptyFolder) {
   const Program_Run run = run_program("");
   EXPECT_EQ(run.exit_status, 0);
@@ -71,9 +84,15 @@ TEST(Forensic_Program_Test, TheDefaultRunFromAnEmptyFolder) {
   const std::string closing = "\n\nBrenvik Complete\n";
   ASSERT_GE(run.out.size(), closing.size());
   EXPECT_EQ(run.out.substr(run.out.size() - closing.size()), closing);
+  // The name lists are one file each; the reserve-study command writes one
+  // file per year with the category and remaining-life pages.
   const std::map<std::string, std::vector<int>> expected = {
+      {"Audited_Name_Report.txt", {0}},
       {"Audited_RAW_Report.txt", years(2000, 2021)},
       {"Forensic_Report.txt", years(2001, 2022)},
+      {"RDA_Name_Report.txt", {0}},
+      {"RDA_RAW_Report.txt", years(2000, 2022)},
+      {"Unaudited_Name_Report.txt", {0}},
       {"Unaudited_RAW_Report.txt", years(2000, 2022)},
   };
   EXPECT_EQ(report_files(run.folder), expected);

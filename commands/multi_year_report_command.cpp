@@ -1,8 +1,5 @@
 #include "commands/multi_year_report_command.h"
 
-#include <exception>
-
-#include "core/logging.h"
 #include "reports/oreport.h"
 
 void Multi_Year_Report_Command::run() {
@@ -16,7 +13,7 @@ void Multi_Year_Report_Command::run() {
   // reported like a clamped range that came out empty.
   if (!check_years(fbegin, fend, report)) return;
   if (OReport::is_summary_only()) file_name += "_Sum";
-  const std::vector<int> years = years_with_documents(fbegin, fend);
+  const std::vector<int> years = years_with_documents({report}, fbegin, fend);
   if (is_text()) {
     if (multi)
       write_text_per_year(years);
@@ -33,38 +30,13 @@ void Multi_Year_Report_Command::run() {
   report->finish();
 }
 
-std::vector<int> Multi_Year_Report_Command::years_with_documents(int begin, int end) const {
-  std::vector<int> years;
-  for (int year = begin; year <= end; ++year) {
-    if (report->has_years() && report->year_list(year) == nullptr)
-      report->report_missing_year(year);
-    else
-      years.push_back(year);
-  }
-  return years;
-}
-
-bool Multi_Year_Report_Command::text_of_year(int year, std::string& reason) {
-  try {
-    report->text_report(year, file);
-    return true;
-  } catch (const std::exception& error) {
-    reason = error.what();
-  } catch (...) {
-    reason = "unknown error";
-  }
-  return false;
-}
-
 void Multi_Year_Report_Command::write_text_per_year(const std::vector<int>& years) {
   report->clear_page_break();
   for (int year : years) {
     open_file(std::to_string(year) + "_" + file_name + ".txt");
     std::string reason;
-    if (text_of_year(year, reason))
-      close_file();
-    else
-      discard_file(reason);
+    const bool written = text_of_year(report, year, reason);
+    close_or_discard(written, reason);
   }
 }
 
@@ -75,7 +47,7 @@ void Multi_Year_Report_Command::write_text_file(const std::vector<int>& years) {
   open_file(file_name + ".txt");
   for (int year : years) {
     std::string reason;
-    if (!text_of_year(year, reason)) log_error("Report of " + std::to_string(year) + " failed: " + reason);
+    if (!text_of_year(report, year, reason)) report_failed_year(year, reason);
     report->set_page_break();
   }
   close_file();

@@ -18,14 +18,10 @@ class Multi_Year_Report_Command : public Report_Commands {
   void run() override;
 
  private:
-  // The years of the range that have a document; an error line for each other.
-  std::vector<int> years_with_documents(int begin, int end) const;
   void write_text_per_year(const std::vector<int>& years);
   void write_text_file(const std::vector<int>& years);
   void write_csv_per_year(const std::vector<int>& years);
   void write_csv_file(const std::vector<int>& years);
-  // The text of one year; false after an error of the report, reported.
-  bool text_of_year(int year, std::string& reason);
 };
 
 #endif  // COMMANDS_MULTI_YEAR_REPORT_COMMAND_H_

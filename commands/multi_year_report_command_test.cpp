@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "commands/report_command_test_support.h"
 #include "core/stores.h"
 #include "core/test_support.h"
 #include "reports/raw_reports.h"
@@ -20,42 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A report with its own year range and recognisable output.
-class Fake_Report : public OReport {
- public:
-  Fake_Report(int first_year, int last_year, int life = 0, int value = 5, int fields = 3)
-      : OReport("Fake", 0) {
-    first = first_year;
-    last = last_year;
-    life_count = life;
-    value_count = value;
-    field_count = fields;
-  }
-
-  void text_report(int year, std::ostream& out) override {
-    out << page_prefix() << "text of " << year << "\n";
-    if (year == throw_year) throw std::runtime_error("boom");
-  }
-  double remaining_life(Asset*) override { return -1.0; }
-  double useful_life(Asset*) override { return -1.0; }
-  const std::string& banner() override { return empty_string; }
-  const std::string& detail_heading() override { return empty_string; }
-  const std::string& summary_heading() override { return empty_string; }
-  void finish() override { ++finished; }
-  const std::string& title() override { return empty_string; }
-  std::vector<std::string>* csv_report(int year) override {
-    if (no_lines.count(year) != 0) return nullptr;
-    const std::string y = std::to_string(year);
-    return new std::vector<std::string>{y + ":a:", y + ":b:"};
-  }
-  std::vector<std::string>* row_titles() override { return nullptr; }
-  const std::string* csv_header() override { return nullptr; }
-
-  int throw_year = 0;
-  int finished = 0;
-  std::set<int> no_lines;
-};
 
 class Multi_Year_Test : public ::testing::Test {
  protected:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,18 @@ class Report_Commands {
   // Closes and deletes the file opened last, after an error of its report;
   // only a file this command opened itself is deleted.
   void discard_file(const std::string& reason);
+  // Closes the file after a year written whole, else discards it.
+  void close_or_discard(bool written, const std::string& reason);
+
+  // The years of the range that every one of the reports has a document
+  // for (a report without year documents has them all); an error line of
+  // the report for each other year.
+  static std::vector<int> years_with_documents(std::initializer_list<OReport*> reports, int begin, int end);
+  // Writes the report's text of the year into `file`; false after an error
+  // of the report, whose text is then in `reason`.
+  bool text_of_year(OReport* text_report, int year, std::string& reason);
+  // The error line of a year whose text failed inside a file of all years.
+  static void report_failed_year(int year, const std::string& reason);
 
   std::ofstream file;
   std::string file_name;

@@ -1,10 +1,14 @@
 #include "commands/report_queue.h"
 
 #include "commands/multi_year_report_command.h"
+#include "commands/rda_report_command.h"
 #include "commands/report_commands.h"
+#include "commands/single_year_report_command.h"
 #include "reports/canonized_reports.h"
 #include "reports/forensic_report.h"
+#include "reports/name_report.h"
 #include "reports/raw_reports.h"
+#include "reports/rda_rem_report.h"
 
 namespace {
 
@@ -24,19 +28,39 @@ OReport* make_category(bool canonized, bool name_flag) {
 
 OReport* make_forensic(bool, bool name_flag) { return new Forensic_Report(name_flag); }
 
+OReport* make_audited_names(bool, bool name_flag) { return new Audited_Name_Report(name_flag); }
+
+OReport* make_rda_names(bool, bool name_flag) { return new RDA_Name_Report(name_flag); }
+
+OReport* make_remaining(bool, bool name_flag) { return new RDA_Rem_Report(name_flag); }
+
+OReport* make_unaudited_names(bool, bool name_flag) { return new Unaudited_Name_Report(name_flag); }
+
 OReport* make_unaudited(bool canonized, bool name_flag) {
   if (canonized) return new Unaudited_Canonized_Report(name_flag);
   return new Unaudited_Report(name_flag);
 }
 
 // The report of each position; null where that report is not built yet.
+// The reserve-study position builds the category report; its command adds
+// the remaining-life report.
 const Make_Report report_makers[position_count] = {
-    make_audited, nullptr, make_category, make_forensic, nullptr, nullptr, nullptr, make_unaudited, nullptr,
+    make_audited,
+    make_audited_names,
+    make_category,
+    make_forensic,
+    make_category,
+    make_rda_names,
+    make_remaining,
+    make_unaudited,
+    make_unaudited_names,
 };
 
 // The command of a kind over its report; null for a kind not built yet.
-Report_Commands* make_command(int kind, OReport* report) {
+Report_Commands* make_command(int kind, OReport* report, bool name_flag) {
+  if (kind == 0) return new Single_Year_Report_Command(report, report->name());
   if (kind == 1) return new Multi_Year_Report_Command(report, report->name());
+  if (kind == 2) return new RDA_Report_Command(report, new RDA_Rem_Report(name_flag), report->name());
   return nullptr;
 }
 
@@ -53,7 +77,7 @@ void queue_report_commands(const Report_Install& install, bool name_flag, std::v
     const Report_Option& option = install[static_cast<std::size_t>(position)];
     if (!option.selected || skipped(install, position) || report_makers[position] == nullptr) continue;
     OReport* report = report_makers[position](Report_Commands::is_canonized(), name_flag);
-    Report_Commands* command = make_command(option.kind, report);
+    Report_Commands* command = make_command(option.kind, report, name_flag);
     if (command == nullptr) {
       delete report;
       continue;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "commands/multi_year_report_command.h"
+#include "commands/rda_report_command.h"
+#include "commands/single_year_report_command.h"
 #include "core/stores.h"
 
 namespace {
@@ -17,14 +19,18 @@ Report_Install install_of(std::initializer_list<int> selected) {
   return install;
 }
 
-// The file names of the commands queued, the queue freed.
+// The kind and file name of each command queued ("multi Audited_RAW_Report"),
+// the queue freed.
 std::vector<std::string> queued(std::initializer_list<int> selected, bool name_flag) {
   std::vector<Report_Commands*> queue;
   queue_report_commands(install_of(selected), name_flag, queue);
   std::vector<std::string> names;
   for (Report_Commands* command : queue) {
-    EXPECT_NE(dynamic_cast<Multi_Year_Report_Command*>(command), nullptr);
-    names.push_back(command->name());
+    std::string kind = "unknown";
+    if (dynamic_cast<Single_Year_Report_Command*>(command) != nullptr) kind = "single";
+    if (dynamic_cast<Multi_Year_Report_Command*>(command) != nullptr) kind = "multi";
+    if (dynamic_cast<RDA_Report_Command*>(command) != nullptr) kind = "rda";
+    names.push_back(kind + " " + command->name());
     delete command;
   }
   return names;
@@ -41,27 +47,59 @@ class Report_Queue_Test : public ::testing::Test {
 
 TEST_F(Report_Queue_Test, YearlyReportsInPositionOrder) {
   EXPECT_EQ(queued({unaudited_position, category_position, audited_position}, false),
-            (std::vector<std::string>{"Audited_RAW_Report", "RDA_RAW_Report", "Unaudited_RAW_Report"}));
+            (std::vector<std::string>{"multi Audited_RAW_Report", "multi RDA_RAW_Report", "multi Unaudited_RAW_Report"}));
   EXPECT_EQ(queued({unaudited_position, category_position, audited_position}, true),
-            (std::vector<std::string>{"Audited_Normal_Report", "RDA_Normal_Report", "Unaudited_Normal_Report"}));
+            (std::vector<std::string>{"multi Audited_Normal_Report", "multi RDA_Normal_Report",
+                                      "multi Unaudited_Normal_Report"}));
   Report_Commands::set_canonized(true);
   EXPECT_EQ(queued({unaudited_position, category_position, audited_position}, true),
-            (std::vector<std::string>{"Audited_STD_Report", "RDA_STD_Report", "Unaudited_STD_Report"}));
+            (std::vector<std::string>{"multi Audited_STD_Report", "multi RDA_STD_Report", "multi Unaudited_STD_Report"}));
 }
 
 // The forensic report comes fourth, before the reserve-study command, and
 // is the same with standard names.
 TEST_F(Report_Queue_Test, ForensicAfterCategoryAndBeforeUnaudited) {
   EXPECT_EQ(queued({unaudited_position, forensic_position, audited_position}, false),
-            (std::vector<std::string>{"Audited_RAW_Report", "Forensic_Report", "Unaudited_RAW_Report"}));
+            (std::vector<std::string>{"multi Audited_RAW_Report", "multi Forensic_Report", "multi Unaudited_RAW_Report"}));
   Report_Commands::set_canonized(true);
   EXPECT_EQ(queued({forensic_position, category_position}, true),
-            (std::vector<std::string>{"RDA_STD_Report", "Forensic_Report"}));
+            (std::vector<std::string>{"multi RDA_STD_Report", "multi Forensic_Report"}));
 }
 
-TEST_F(Report_Queue_Test, TheReserveStudyCommandStandsInForCategory) {
-  EXPECT_EQ(queued({category_position, rda_position}, false), std::vector<std::string>{});
-  EXPECT_EQ(queued({category_position}, false), std::vector<std::string>{"RDA_RAW_Report"});
+TEST_F(Report_Queue_Test, NameListsRemainingLifeAndTheReserveStudyCommand) {
+  const struct {
+    std::initializer_list<int> selected;
+    bool canonized;
+    std::vector<std::string> commands;
+  } cases[] = {
+      {{unaudited_names_position, rda_names_position, audited_names_position},
+       true,
+       {"single Audited_Name_Report", "single RDA_Name_Report", "single Unaudited_Name_Report"}},
+      {{remaining_position}, false, {"multi RDA_Life_Report"}},
+      {{remaining_position}, true, {"multi RDA_Life_Report"}},
+      {{rda_position}, false, {"rda RDA_RAW_Report"}},
+      {{rda_position}, true, {"rda RDA_STD_Report"}},
+      // The reserve-study command prints both of the reports it stands in for.
+      {{category_position, rda_position, remaining_position}, false, {"rda RDA_RAW_Report"}},
+      {{category_position, remaining_position}, false, {"multi RDA_RAW_Report", "multi RDA_Life_Report"}},
+  };
+  for (const auto& c : cases) {
+    Report_Commands::set_canonized(c.canonized);
+    EXPECT_EQ(queued(c.selected, false), c.commands) << c.commands.front();
+  }
+  Report_Commands::set_canonized(false);
+  EXPECT_EQ(queued({rda_position}, true), std::vector<std::string>{"rda RDA_Normal_Report"});
+}
+
+// What a run without options selects.
+TEST_F(Report_Queue_Test, TheDefaultSelection) {
+  EXPECT_EQ(queued({audited_position, audited_names_position, forensic_position, rda_position, rda_names_position,
+                    unaudited_position, unaudited_names_position},
+                   false),
+            (std::vector<std::string>{"multi Audited_RAW_Report", "single Audited_Name_Report",
+                                      "multi Forensic_Report", "rda RDA_RAW_Report",
+                                      "single RDA_Name_Report", "multi Unaudited_RAW_Report",
+                                      "single Unaudited_Name_Report"}));
 }
 
 TEST_F(Report_Queue_Test, TextIsTurnedOnWhenNoOutputIsAsked) {

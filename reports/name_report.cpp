@@ -1,6 +1,7 @@
 #include "reports/name_report.h"
 
 #include "core/stores.h"
+#include "reports/print.h"
 
 namespace {
 
@@ -11,9 +12,18 @@ const std::string unaudited_name_title = "Unaudited Name Report";
 
 }  // namespace
 
-void Name_Report::text_report(int, std::ostream&) {}
+void Name_Report::text_report(int, std::ostream& stream) {
+  out = &stream;
+  PrintText text_printer(column_widths, false, 0, stream);
+  for (Name_Record* record : names)
+    text_printer.print_line(record->id_text() + (record->is_category() ? " " : "   ") + record->name());
+}
 
-std::vector<std::string>* Name_Report::csv_report(int) { return nullptr; }
+std::vector<std::string>* Name_Report::csv_report(int) {
+  std::vector<std::string>* lines = new std::vector<std::string>{"name_flags:0"};
+  for (Name_Record* record : names) lines->push_back(record->id_text() + ":" + record->name());
+  return lines;
+}
 
 const std::string& Name_Report::title() { return name_report_title; }
 

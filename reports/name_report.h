@@ -7,16 +7,17 @@
 
 #include "reports/oreport.h"
 
-// The lists of standard asset names of one kind. No banner, heading or
-// totals; the year does not change them, and they print in full whatever
-// the summary setting.
+// The lists of standard asset names of one kind, in number order. No
+// banner, heading or totals; the year does not change them, and they print
+// in full whatever the summary setting, which they neither read nor change.
 class Name_Report : public OReport {
  public:
   Name_Report(const std::vector<Name_Record*>& name_list, const std::map<std::int64_t, Name_Record*>& name_map,
               std::vector<Asset_List*>* documents, const std::string& file_name)
       : OReport(name_list, name_map, documents, file_name, 0, 0, 2, 0) {}
 
-  // The listing is not written yet: no text, no lines.
+  // One line per name: the number, then the name after one blank for a
+  // category and after three for anything else.
   void text_report(int year, std::ostream& out) override;
   double remaining_life(Asset*) override { return -1.0; }
   double useful_life(Asset*) override { return -1.0; }
@@ -25,6 +26,7 @@ class Name_Report : public OReport {
   const std::string& summary_heading() override { return empty_string; }
   void finish() override {}
   const std::string& title() override;
+  // "name_flags:0", then "number:name" per name.
   std::vector<std::string>* csv_report(int year) override;
   std::vector<std::string>* row_titles() override { return nullptr; }
   const std::string* csv_header() override { return nullptr; }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/stores.h"
 #include "reports/canonized_reports.h"
@@ -61,6 +62,7 @@ TEST_F(OReport_Test, CountsTitlesAndHeaders) {
     int life, value, fields;
     const char* title;
     const char* header;  // null: none
+    bool titled = false;  // the standard-name reports have row titles
   } cases[] = {
       {std::make_unique<Audited_Report>(true), 0, 5, 3, "Audited Report",
        "AssetID:Category/Subcategory Name:Op:Rep:Total:"},
@@ -68,9 +70,9 @@ TEST_F(OReport_Test, CountsTitlesAndHeaders) {
        "AssignID:Category/Subcategory Name:rem:use:cost:fully:assign:"},
       {std::make_unique<RDA_Rem_Report>(true), 2, 7, 3, "RDA Rem Report", "rem:use:cost:fully:assign"},
       {std::make_unique<Unaudited_Report>(true), 0, 3, 1, "Unaudited Report", "AssetID:Category/Subcategory Name:Cost:"},
-      {std::make_unique<Audited_Canonized_Report>(true), 0, 3, 5, "Audited Canonized Report", "Op:Repl:Total:"},
-      {std::make_unique<RDA_Canonized_Report>(true), 2, 3, 7, "RDA Canonized Report", "rem:use:cost:fund:assign:"},
-      {std::make_unique<Unaudited_Canonized_Report>(true), 0, 1, 3, "Unaudited Canonized Report", "Total:"},
+      {std::make_unique<Audited_Canonized_Report>(true), 0, 3, 5, "Audited Canonized Report", "Op:Repl:Total:", true},
+      {std::make_unique<RDA_Canonized_Report>(true), 2, 3, 7, "RDA Canonized Report", "rem:use:cost:fund:assign:", true},
+      {std::make_unique<Unaudited_Canonized_Report>(true), 0, 1, 3, "Unaudited Canonized Report", "Total:", true},
       {std::make_unique<Audited_Name_Report>(true), 0, 0, 2, "Audited Name Report", nullptr},
       {std::make_unique<RDA_Name_Report>(true), 0, 0, 2, "RDA Name Report", nullptr},
       {std::make_unique<Unaudited_Name_Report>(true), 0, 0, 2, "Unaudited Name Report", nullptr},
@@ -84,7 +86,8 @@ TEST_F(OReport_Test, CountsTitlesAndHeaders) {
       EXPECT_EQ(c.report->csv_header(), nullptr) << c.title;
     else
       EXPECT_EQ(*c.report->csv_header(), c.header);
-    EXPECT_EQ(c.report->row_titles(), nullptr) << c.title;
+    const std::unique_ptr<std::vector<std::string>> titles(c.report->row_titles());
+    EXPECT_EQ(titles != nullptr, c.titled) << c.title;
   }
   EXPECT_EQ(RDA_Rem_Report(true).csv_report(2000), nullptr);
 }

@@ -32,13 +32,14 @@ class Raw_Reports : public OReport {
   // Feed a heading row from the name map; false when none was fed.
   bool category_heading(std::int64_t number, Report_Line_Stack& stack, Report_Fsm& fsm);
   bool subcategory_heading(std::int64_t number, Report_Line_Stack& stack, Report_Fsm& fsm);
+  // The input name with the name flag on, else the standard name.
+  const std::string& shown_name(Asset* asset) const;
 
  private:
   struct Feed;
   void feed_asset(Asset* asset, Feed& feed);
   Report_Entry item_row(Asset* asset, Feed& feed);
   Report_Entry heading_row(Asset* asset, Feed& feed);
-  const std::string& shown_name(Asset* asset) const;
 };
 
 class Audited_Report : public Raw_Reports {

@@ -1,5 +1,8 @@
 #include "reports/rda_rem_report.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/stores.h"
 #include "reports/report_texts.h"
 
@@ -8,15 +11,112 @@ namespace {
 const std::string rda_rem_title = "RDA Rem Report";
 const std::string rda_rem_csv_header = "rem:use:cost:fully:assign";
 
+// Its own table, though it equals the report's column widths.
+const int rda_column_widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
+
+const RDA_Asset* rda_asset_of(const Asset* asset) { return dynamic_cast<const RDA_Asset*>(asset); }
+
+double life_of(const Asset* asset) {
+  const RDA_Asset* rda_asset = rda_asset_of(asset);
+  return rda_asset == nullptr ? 0.0 : rda_asset->remaining_life();
+}
+
+const std::string& category_of(Asset* asset) {
+  RDA_Asset* rda_asset = dynamic_cast<RDA_Asset*>(asset);
+  return rda_asset == nullptr ? empty_name : rda_asset->category();
+}
+
+bool is_unfunded(const Asset* asset) {
+  const RDA_Asset* rda_asset = rda_asset_of(asset);
+  return rda_asset != nullptr && rda_asset->is_unfunded();
+}
+
+// Negative, zero or positive as a sorts before, with or after b; a life that
+// is not a number sorts after every number and level with another such life.
+int compare_lives(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return static_cast<int>(std::isnan(a)) - static_cast<int>(std::isnan(b));
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// The keys in order; std::string::compare compares bytes.
+bool by_life(Asset* a, Asset* b, const std::string& name_a, const std::string& name_b) {
+  int order = compare_lives(life_of(a), life_of(b));
+  if (order == 0) order = category_of(a).compare(category_of(b));
+  if (order == 0) order = name_a.compare(name_b);
+  if (order != 0) return order < 0;
+  return a->id() < b->id();
+}
+
+// The group's subtotal, added into the grand total.
+void close_group(Print& printer, const Report_Entry& remtotal, Report_Entry& total) {
+  printer.print_subtotal(remtotal, empty_string);
+  total += remtotal;
+}
+
 }  // namespace
+
+bool by_life_standard_name(Asset* a, Asset* b) { return by_life(a, b, a->standard_name(), b->standard_name()); }
+
+bool by_life_input_name(Asset* a, Asset* b) { return by_life(a, b, a->input_name(), b->input_name()); }
 
 RDA_Rem_Report::RDA_Rem_Report(bool name_flag)
     : Raw_Reports(rda_name_list, rda_name_map, rda_documents, "RDA_Life_Report", 2, 7, 3, -1) {
   set_name_flag(name_flag);
 }
 
-// The listing by remaining life is not written yet.
-void RDA_Rem_Report::text_report(int, std::ostream&) {}
+void RDA_Rem_Report::text_report(int year, std::ostream& out) {
+  PrintRDAText text_printer(rda_column_widths, false, 3, out);
+  Asset_List* document = year_list(year);
+  if (document == nullptr) {
+    report_missing_year(year);
+    return;
+  }
+  report_year(text_printer, *document);
+}
+
+Report_Entry RDA_Rem_Report::item_row(Asset* asset) {
+  return Report_Entry(asset->record(), shown_name(asset), asset->amounts(), remaining_life(asset),
+                      useful_life(asset));
+}
+
+std::vector<Asset*> RDA_Rem_Report::sorted_by_life(Asset_List& document) const {
+  std::vector<Asset*> sorted(*document.assets());
+  std::stable_sort(sorted.begin(), sorted.end(), name_flag ? by_life_input_name : by_life_standard_name);
+  return sorted;
+}
+
+// A group stands for the whole years of its lives, so 2.2 and 2.7 share a
+// group; a life that is not a number opens a group of its own.
+void RDA_Rem_Report::report_year(Print& printer, Asset_List& document) {
+  this->printer = &printer;
+  printer.print_heading(page_prefix() + banner(), summary_only ? summary_heading() : detail_heading(),
+                        static_cast<unsigned>(heading_year(document.year())));
+  Report_Entry total;
+  Report_Entry remtotal;
+  std::vector<Asset*> unfunded;
+  const std::vector<Asset*> sorted = sorted_by_life(document);
+  double current_life = sorted.empty() ? 0.0 : remaining_life(sorted.front());
+  for (Asset* asset : sorted) {
+    if (!asset->is_item()) continue;
+    if (is_unfunded(asset)) {
+      unfunded.push_back(asset);
+      continue;
+    }
+    const double whole_life = std::trunc(remaining_life(asset));
+    if (whole_life != current_life) {
+      close_group(printer, remtotal, total);
+      remtotal.set_amounts(0);
+      printer.print_line("");
+    }
+    remtotal.add_amounts(asset->amounts());
+    current_life = whole_life;
+    printer.print_item(item_row(asset), asset->parent_name());
+  }
+  close_group(printer, remtotal, total);
+  if (!unfunded.empty()) printer.print_line("");
+  for (Asset* asset : unfunded) printer.print_item(item_row(asset), asset->parent_name());
+  printer.print_total(total, "Grand ");
+}
 
 const std::string& RDA_Rem_Report::banner() { return rda_rem_banner; }
 const std::string& RDA_Rem_Report::detail_heading() { return rda_rem_detail_heading; }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/test_support.h"
+
 namespace {
 
 Name_Record* record_of(Name_Map& map, const std::string& number) {
@@ -111,3 +113,5 @@ Asset_List* add_rda_year(int year, std::initializer_list<const char*> lines) {
   }
   return add_year(rda_documents, year, assets);
 }
+
+std::string golden_file(const std::string& path) { return read_file(std::string(BRENVIK_SOURCE_DIR) + "/" + path); }

@@ -30,4 +30,8 @@ std::vector<std::string> lines_of(const std::string& text);
 // report rows read as their words.
 std::vector<std::string> squeezed(const std::string& text);
 
+// A file kept beside the tests, by its path from the repository root
+// ("reports/testdata/rda_life_2005.txt"); "" when it is missing.
+std::string golden_file(const std::string& path);
+
 #endif  // REPORTS_REPORT_TEST_SUPPORT_H_

@@ -18,15 +18,22 @@ list(APPEND BRENVIK_SOURCES
 
 list(APPEND BRENVIK_TESTS
   reports/budget_analysis_test.cpp
+  reports/canonized_reports_test.cpp
   reports/forensic_real_test.cpp
   reports/forensic_report_test.cpp
+  reports/name_report_test.cpp
   reports/oreport_test.cpp
   reports/print_test.cpp
   reports/raw_reports_test.cpp
   reports/rda_forensic_summary_test.cpp
   reports/rda_forensic_test.cpp
   reports/rda_intra_report_test.cpp
+  reports/rda_rem_report_test.cpp
   reports/real_reports_test.cpp
   reports/report_fsm_test.cpp
   reports/report_test_support.cpp
 )
+
+# The tests find the files kept beside them from the repository root.
+set_property(SOURCE reports/report_test_support.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  BRENVIK_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

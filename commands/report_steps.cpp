@@ -1,0 +1,45 @@
+// The steps of the year loops that the report commands share.
+#include <exception>
+
+#include "commands/report_commands.h"
+#include "core/logging.h"
+#include "reports/oreport.h"
+
+std::vector<int> Report_Commands::years_with_documents(std::initializer_list<OReport*> reports, int begin,
+                                                       int end) {
+  std::vector<int> years;
+  for (int year = begin; year <= end; ++year) {
+    bool found = true;
+    for (OReport* report : reports) {
+      if (!report->has_years() || report->year_list(year) != nullptr) continue;
+      report->report_missing_year(year);
+      found = false;
+      break;
+    }
+    if (found) years.push_back(year);
+  }
+  return years;
+}
+
+bool Report_Commands::text_of_year(OReport* text_report, int year, std::string& reason) {
+  try {
+    text_report->text_report(year, file);
+    return true;
+  } catch (const std::exception& error) {
+    reason = error.what();
+  } catch (...) {
+    reason = "unknown error";
+  }
+  return false;
+}
+
+void Report_Commands::report_failed_year(int year, const std::string& reason) {
+  log_error("Report of " + std::to_string(year) + " failed: " + reason);
+}
+
+void Report_Commands::close_or_discard(bool written, const std::string& reason) {
+  if (written)
+    close_file();
+  else
+    discard_file(reason);
+}
