@@ -8,9 +8,10 @@ void Multi_Year_Report_Command::run() {
   if (!report->has_years()) {
     fbegin = report->first_year();
     fend = report->last_year();
-  } else if (!check_years(fbegin, fend, report)) {
-    return;
   }
+  // A report without documents brings its own range; an empty one is
+  // reported like a clamped range that came out empty.
+  if (!check_years(fbegin, fend, report)) return;
   if (OReport::is_summary_only()) file_name += "_Sum";
   const std::vector<int> years = years_with_documents({report}, fbegin, fend);
   if (is_text()) {

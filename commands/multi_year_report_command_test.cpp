@@ -120,14 +120,18 @@ TEST_F(Multi_Year_Test, AnEmptyRangeWritesNothing) {
   command.run();
   EXPECT_EQ(capture.console(), "[ERROR] End Year (2001) less than Begin Year (2005)\n");
   EXPECT_FALSE(fs::exists("VEK_Reports"));
-  // A report without documents keeps its own range: empty here, silently.
-  Fake_Report* report = new Fake_Report(2003, 2002);
-  Multi_Year_Report_Command own_range(report, "Fake");
-  capture.clear();
-  own_range.run();
-  EXPECT_EQ(capture.console(), "");
-  EXPECT_FALSE(fs::exists("VEK_Reports"));
-  EXPECT_EQ(report->finished, 1);
+  // A report without documents keeps its own range; an empty one gets the
+  // same error line, in both forms.
+  for (bool multi : {true, false}) {
+    Report_Commands::set_multi(multi);
+    Fake_Report* report = new Fake_Report(2003, 2002);
+    Multi_Year_Report_Command own_range(report, "Fake");
+    capture.clear();
+    own_range.run();
+    EXPECT_EQ(capture.console(), "[ERROR] End Year (2002) less than Begin Year (2003)\n") << multi;
+    EXPECT_FALSE(fs::exists("VEK_Reports")) << multi;
+    EXPECT_EQ(report->finished, 0) << multi;
+  }
 }
 
 TEST_F(Multi_Year_Test, AYearWithoutADocumentGetsAnErrorLineAndNoFile) {

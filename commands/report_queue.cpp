@@ -5,6 +5,7 @@
 #include "commands/report_commands.h"
 #include "commands/single_year_report_command.h"
 #include "reports/canonized_reports.h"
+#include "reports/forensic_report.h"
 #include "reports/name_report.h"
 #include "reports/raw_reports.h"
 #include "reports/rda_rem_report.h"
@@ -24,6 +25,8 @@ OReport* make_category(bool canonized, bool name_flag) {
   if (canonized) return new RDA_Canonized_Report(name_flag);
   return new RDA_Cat_Report(name_flag);
 }
+
+OReport* make_forensic(bool, bool name_flag) { return new Forensic_Report(name_flag); }
 
 OReport* make_audited_names(bool, bool name_flag) { return new Audited_Name_Report(name_flag); }
 
@@ -45,7 +48,7 @@ const Make_Report report_makers[position_count] = {
     make_audited,
     make_audited_names,
     make_category,
-    nullptr,
+    make_forensic,
     make_category,
     make_rda_names,
     make_remaining,

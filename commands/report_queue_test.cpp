@@ -56,6 +56,16 @@ TEST_F(Report_Queue_Test, YearlyReportsInPositionOrder) {
             (std::vector<std::string>{"multi Audited_STD_Report", "multi RDA_STD_Report", "multi Unaudited_STD_Report"}));
 }
 
+// The forensic report comes fourth, before the reserve-study command, and
+// is the same with standard names.
+TEST_F(Report_Queue_Test, ForensicAfterCategoryAndBeforeUnaudited) {
+  EXPECT_EQ(queued({unaudited_position, forensic_position, audited_position}, false),
+            (std::vector<std::string>{"multi Audited_RAW_Report", "multi Forensic_Report", "multi Unaudited_RAW_Report"}));
+  Report_Commands::set_canonized(true);
+  EXPECT_EQ(queued({forensic_position, category_position}, true),
+            (std::vector<std::string>{"multi RDA_STD_Report", "multi Forensic_Report"}));
+}
+
 TEST_F(Report_Queue_Test, NameListsRemainingLifeAndTheReserveStudyCommand) {
   const struct {
     std::initializer_list<int> selected;
@@ -81,12 +91,13 @@ TEST_F(Report_Queue_Test, NameListsRemainingLifeAndTheReserveStudyCommand) {
   EXPECT_EQ(queued({rda_position}, true), std::vector<std::string>{"rda RDA_Normal_Report"});
 }
 
-// What a run without options selects, forensic analyses aside.
+// What a run without options selects.
 TEST_F(Report_Queue_Test, TheDefaultSelection) {
-  EXPECT_EQ(queued({audited_position, audited_names_position, rda_position, rda_names_position, unaudited_position,
-                    unaudited_names_position},
+  EXPECT_EQ(queued({audited_position, audited_names_position, forensic_position, rda_position, rda_names_position,
+                    unaudited_position, unaudited_names_position},
                    false),
-            (std::vector<std::string>{"multi Audited_RAW_Report", "single Audited_Name_Report", "rda RDA_RAW_Report",
+            (std::vector<std::string>{"multi Audited_RAW_Report", "single Audited_Name_Report",
+                                      "multi Forensic_Report", "rda RDA_RAW_Report",
                                       "single RDA_Name_Report", "multi Unaudited_RAW_Report",
                                       "single Unaudited_Name_Report"}));
 }

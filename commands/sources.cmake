@@ -17,6 +17,7 @@ list(APPEND BRENVIK_TESTS
   commands/command_line_program_test.cpp
   commands/command_line_test.cpp
   commands/command_line_test_support.cpp
+  commands/forensic_program_test.cpp
   commands/help_text_test.cpp
   commands/multi_year_real_test.cpp
   commands/multi_year_report_command_test.cpp

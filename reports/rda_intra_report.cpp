@@ -8,6 +8,7 @@
 #include "core/logging.h"
 #include "core/money.h"
 #include "core/stores.h"
+#include "reports/forensic_report.h"
 #include "reports/print_csv.h"
 #include "reports/report_texts.h"
 
@@ -34,13 +35,8 @@ enum Row {
   row_count
 };
 
-// The tolerance band of the forensic reports: --Delta is a percentage, and
-// 0 or less means 5 %. Kept to the same rule as the forensic report's band
-// until the two are merged.
-double error_band() {
-  const double d = Report_Commands::delta;
-  return d <= 0 ? 0.05 : d / 100;
-}
+// The forensic reports' tolerance band.
+double error_band() { return error_band_of(Report_Commands::delta); }
 
 // Quotients of the summary are taken in single precision.
 float share(int count, int total) { return static_cast<float>(count) / static_cast<float>(total); }
@@ -208,7 +204,7 @@ void RDA_Intra_Report::csv_summary(Print& printer, Asset_List&) {
   printer.print_line(std::to_string(examined) + ":");
   printer.print_line(std::to_string(issues) + ":");
   if (examined == 0)
-    field << "n/a";
+    field << no_ratio_text;
   else
     field << share(issues, examined);
   printer.print_line(field.str() + ":");

@@ -1,0 +1,122 @@
+#include "reports/forensic_report.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+#include "commands/report_commands.h"
+#include "core/logging.h"
+#include "reports/budget_analysis.h"
+#include "reports/rda_forensic.h"
+
+namespace {
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+const std::string forensic_title = "Forensic Report";
+
+}  // namespace
+
+const std::string budget_banner_association = blanks(38) + "Tarnwelden Homeowners Association\n";
+const std::string budget_banner_indent = blanks(42);
+const std::string budget_banner_for = blanks(47) + "For ";
+const std::string audited_forensic_title = "Audited Forensic Report";
+const std::string unaudited_forensic_title = "UnAudited Forensic Report";
+const std::string rda_forensic_title = "RDA Forensic";
+const std::string rda_forensic_banner =
+    budget_banner_association + blanks(45) + "RDA Forensic Analysis\n" + blanks(47) + "For ";
+// "Resereves" is the column's own spelling.
+const std::string rda_forensic_column_titles =
+    "\n" + blanks(78) + "Current" + blanks(5) + "Fully" + blanks(1) + "Funded" + blanks(4) + "Assigned\n" +
+    " Asset ID" + blanks(4) + "Category" + blanks(9) + "Asset Name" + blanks(27) + "rem life" + blanks(4) +
+    "Cost" + blanks(8) + "Resereves" + blanks(6) + "Reserves";
+
+const std::string no_ratio_text = "n/a";
+
+double error_band_of(double delta_percent) { return delta_percent <= 0 ? 0.05 : delta_percent / 100; }
+
+std::string ratio_text(double value, double base, int decimals) {
+  if (base == 0) return no_ratio_text;
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << std::fixed << std::setprecision(decimals) << value;
+  return text.str();
+}
+
+bool find_year_pair(const OReport& report, const std::string& title, int year,
+                    void (*report_line)(const std::string&), Asset_List*& earlier, Asset_List*& later) {
+  earlier = report.year_list(year);
+  if (earlier == nullptr) {
+    report_line(title + ": from year " + std::to_string(year) + " report does not exist.");
+    return false;
+  }
+  later = report.year_list(year + 1);
+  if (later == nullptr) {
+    report_line(title + ":  to year " + std::to_string(year + 1) + " report does not exist.");
+    return false;
+  }
+  return true;
+}
+
+// Every analysis of year y also reads year y - 1, so the range begins a
+// year after the first year all kinds allow.
+Forensic_Report::Forensic_Report(bool) : OReport("Forensic_Report", 0) {
+  first = std::max(Report_Commands::get_begin(), Report_Commands::get_first_year() + 1);
+  last = std::min(Report_Commands::get_end(), Report_Commands::get_last_year() + 1);
+}
+
+// A year without its row (outside the table, or a gap in it) is refused
+// rather than read from a neighbouring row or past the table.
+bool Forensic_Report::set_band(int year) {
+  error_band = error_band_of(Report_Commands::delta);
+  low_limit = 1 - error_band;
+  high_limit = 1 + error_band;
+  const long long index = static_cast<long long>(year) - first_inflation_year;
+  const bool found = index >= 0 && index < static_cast<long long>(inflation_rates.size()) &&
+                     inflation_rates[static_cast<std::size_t>(index)].year == year;
+  inflation_row = found ? inflation_rates[static_cast<std::size_t>(index)] : Inflation_Rate();
+  return found;
+}
+
+int Forensic_Report::band_check(double old_amount, double new_amount, double rate) const {
+  const double ratio = new_amount / ((1 + rate) * old_amount);
+  if (low_limit > ratio) return -1;
+  if (ratio > high_limit) return 1;
+  return 0;
+}
+
+void Forensic_Report::text_report(int year, std::ostream& out) {
+  if (!set_band(year - 1)) {
+    log_error("No inflation rate for " + std::to_string(year - 1));
+    return;
+  }
+  OReport* reports[3] = {new Audited_Forensic_Report(*this), new Unaudited_Forensic_Report(*this),
+                         new RDA_Forensic_Report(*this)};
+  for (OReport* report : reports) report->text_report(year - 1, out);
+  for (OReport* report : reports) delete report;
+}
+
+const std::string& Forensic_Report::title() { return forensic_title; }
+
+std::vector<std::string>* Forensic_Report::csv_report(int year) {
+  set_band(year);
+  return nullptr;
+}
+
+Audited_Forensic_Report::Audited_Forensic_Report(Forensic_Report& report)
+    : OReport(audited_name_list, audited_name_map, audited_documents, audited_forensic_title, 0, 0, 0, 0),
+      analysis(new Budget_Analysis(report, *this)) {}
+
+Audited_Forensic_Report::~Audited_Forensic_Report() = default;
+
+void Audited_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
+
+Unaudited_Forensic_Report::Unaudited_Forensic_Report(Forensic_Report& report)
+    : OReport(unaudited_name_list, unaudited_name_map, unaudited_documents, unaudited_forensic_title, 0, 0, 0,
+              0),
+      analysis(new Budget_Analysis(report, *this)) {}
+
+Unaudited_Forensic_Report::~Unaudited_Forensic_Report() = default;
+
+void Unaudited_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }

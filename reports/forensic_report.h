@@ -1,0 +1,128 @@
+#ifndef REPORTS_FORENSIC_REPORT_H_
+#define REPORTS_FORENSIC_REPORT_H_
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/stores.h"
+#include "reports/oreport.h"
+
+class Budget_Analysis;
+
+// Texts shared by the forensic analyses.
+extern const std::string budget_banner_association;  // 38 blanks, the association, a line end
+extern const std::string budget_banner_indent;       // 42 blanks
+extern const std::string budget_banner_for;          // 47 blanks, "For "
+extern const std::string audited_forensic_title;
+extern const std::string unaudited_forensic_title;
+extern const std::string rda_forensic_title;
+extern const std::string rda_forensic_banner;
+extern const std::string rda_forensic_column_titles;
+
+// The error band of a --Delta percentage, as a fraction: 5% when the
+// percentage is 0 or below (never set), else the percentage / 100.
+double error_band_of(double delta_percent);
+
+// What a ratio or percentage whose base is zero prints instead of a number.
+extern const std::string no_ratio_text;  // "n/a"
+
+// The value in fixed notation with `decimals` decimals (classic locale), or
+// no_ratio_text when its base is 0.
+std::string ratio_text(double value, double base, int decimals);
+
+// Looks up the documents of year and year + 1 in the report; when one is
+// missing, hands "<title>: from year <year> report does not exist." (or
+// ":  to year " and year + 1) to `report_line` and returns false.
+bool find_year_pair(const OReport& report, const std::string& title, int year,
+                    void (*report_line)(const std::string&), Asset_List*& earlier, Asset_List*& later);
+
+// The year-over-year analysis: for report year y it compares the audited
+// statements, the budgets and the reserve studies of y - 1 and y, in that
+// order, into one stream. It reads no documents itself; its range starts a
+// year after the first year all kinds allow. Text only.
+class Forensic_Report : public OReport {
+ public:
+  explicit Forensic_Report(bool name_flag);
+
+  // Sets the band from the delta setting and the inflation row of the year;
+  // false (the row is then all zeros) when the table has no row for it.
+  bool set_band(int year);
+  // -1 when the new amount is below the inflated old one by more than the
+  // band, +1 when above by more, else 0 (also for a NaN ratio).
+  int band_check(double old_amount, double new_amount, double rate) const;
+
+  // The three analyses; an error line instead when the year before has no
+  // inflation row.
+  void text_report(int year, std::ostream& out) override;
+  double remaining_life(Asset*) override { return 0.0; }
+  double useful_life(Asset*) override { return 0.0; }
+  const std::string& banner() override { return empty_string; }
+  const std::string& detail_heading() override { return empty_string; }
+  const std::string& summary_heading() override { return empty_string; }
+  void finish() override {}
+  const std::string& title() override;
+  // Sets the band of the year; there are no colon-separated lines.
+  std::vector<std::string>* csv_report(int year) override;
+  std::vector<std::string>* row_titles() override { return nullptr; }
+  const std::string* csv_header() override { return nullptr; }
+
+  double get_error_band() const { return error_band; }
+  double get_low_limit() const { return low_limit; }
+  double get_high_limit() const { return high_limit; }
+  const Inflation_Rate& get_inflation_row() const { return inflation_row; }
+
+ private:
+  double error_band = 0.0;
+  double low_limit = 0.0;
+  double high_limit = 0.0;
+  Inflation_Rate inflation_row;
+};
+
+// The audited statements of two years compared by a Budget_Analysis, with
+// the band and inflation row the forensic report holds when it is built.
+class Audited_Forensic_Report : public OReport {
+ public:
+  explicit Audited_Forensic_Report(Forensic_Report& report);
+  ~Audited_Forensic_Report() override;
+
+  void text_report(int year, std::ostream& out) override;
+  double remaining_life(Asset*) override { return 0.0; }
+  double useful_life(Asset*) override { return 0.0; }
+  const std::string& banner() override { return empty_string; }
+  const std::string& detail_heading() override { return empty_string; }
+  const std::string& summary_heading() override { return empty_string; }
+  void finish() override {}
+  const std::string& title() override { return audited_forensic_title; }
+  std::vector<std::string>* csv_report(int) override { return nullptr; }
+  std::vector<std::string>* row_titles() override { return nullptr; }
+  const std::string* csv_header() override { return nullptr; }
+
+ private:
+  std::unique_ptr<Budget_Analysis> analysis;
+};
+
+// The budgets of two years, as the audited report does the statements.
+class Unaudited_Forensic_Report : public OReport {
+ public:
+  explicit Unaudited_Forensic_Report(Forensic_Report& report);
+  ~Unaudited_Forensic_Report() override;
+
+  void text_report(int year, std::ostream& out) override;
+  double remaining_life(Asset*) override { return 0.0; }
+  double useful_life(Asset*) override { return 0.0; }
+  const std::string& banner() override { return empty_string; }
+  const std::string& detail_heading() override { return empty_string; }
+  const std::string& summary_heading() override { return empty_string; }
+  void finish() override {}
+  const std::string& title() override { return unaudited_forensic_title; }
+  std::vector<std::string>* csv_report(int) override { return nullptr; }
+  std::vector<std::string>* row_titles() override { return nullptr; }
+  const std::string* csv_header() override { return nullptr; }
+
+ private:
+  std::unique_ptr<Budget_Analysis> analysis;
+};
+
+#endif  // REPORTS_FORENSIC_REPORT_H_

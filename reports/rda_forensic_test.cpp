@@ -1,0 +1,287 @@
+#include "reports/rda_forensic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/report_commands.h"
+#include "core/stores.h"
+#include "core/test_support.h"
+#include "reports/forensic_report.h"
+#include "reports/print.h"
+#include "reports/report_test_support.h"
+
+namespace {
+
+const int widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
+
+void add_fixture_names() {
+  add_names(rda_name_list, rda_name_map,
+            {"010.000.00:Parking Lot", "010.000.01:Asphalt", "010.000.02:Striping", "010.000.03:Curbs",
+             "020.000.00:Pool", "020.001.00:Main Pool", "020.001.01:Heater", "020.001.02:Pump"});
+}
+
+void add_rate_row() {
+  Inflation_Rate row;
+  row.year = 2000;
+  row.cpi = 0.021;
+  row.rda = 0.03;
+  row.unaudited = 0.09;
+  inflation_rates = {row};
+}
+
+// The issue texts of a comparison text: its lines that are not asset rows.
+std::vector<std::string> texts_of(const std::string& comparison) {
+  std::vector<std::string> texts;
+  for (const std::string& line : lines_of(comparison))
+    if (!line.empty() && (line[0] < '0' || line[0] > '9')) texts.push_back(line);
+  return texts;
+}
+
+class RDA_Forensic_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Output_Capture quiet;
+    reset_stores();
+    Report_Commands::reset_settings();
+    OReport::set_summary_only(false);
+    add_rate_row();
+    add_fixture_names();
+  }
+  void TearDown() override {
+    OReport::set_summary_only(false);
+    Report_Commands::reset_settings();
+    reset_stores();
+  }
+
+  // The text report of 2000 to 2001 over the fixture years; `comparison`
+  // is the part between the column titles and the summary.
+  void run() {
+    settings.reset(new Forensic_Report(true));
+    settings->set_band(2000);
+    report.reset(new RDA_Forensic_Report(*settings));
+    std::ostringstream out;
+    report->text_report(2000, out);
+    text = out.str();
+    const std::size_t start = text.find(rda_forensic_column_titles) + rda_forensic_column_titles.size() + 1;
+    comparison = text.substr(start, text.find('\f') - start);
+  }
+
+  std::unique_ptr<Forensic_Report> settings;
+  std::unique_ptr<RDA_Forensic_Report> report;
+  std::string text;
+  std::string comparison;
+};
+
+// One matched asset per case (remaining life, useful life, cost, fully
+// funded, assigned) at rate 3% and band 5%: the texts it raises in order and
+// the unfunded liability it adds.
+TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
+  struct Case {
+    const char* earlier;
+    const char* later;
+    std::vector<std::string> texts;
+    double unfunded;
+  };
+  const Case cases[] = {
+      {"5:95:1000:500:500", "4:95:1000:500:500", {}, 0},
+      {"5:10:0:0:0", "4:10:1030:618:618", {"Asset changed to funded "}, 0},
+      {"5:10:1000:500:500", "4:10:0:0:0", {"Assets changed to unfunded "}, 0},
+      {"5:10:1000:500:500", "4:10:1030:618:618", {}, 0},
+      {"5:10:1000:500:500", "5:10:1030:515:515", {"Remaining life not changed "}, 0},
+      {"5:10:1000:500:500", "3:10:1030:721:721", {"Remaining life decreased too much "}, 0},
+      {"5:10:1000:500:500", "4.5:10:1030:566.5:566.5", {}, 0},
+      {"2:10:1000:800:800", "9:10:1030:103:103", {"Maintenance completed "}, 0},
+      {"2:10:1000:800:800", "9:10:1030:103:0", {"Maintenance completed "}, 1030},
+      {"2:10:1000:800:800", "5:10:1030:515:515", {"Remaining life increased "}, 0},
+      {"0:10:1000:1000:1000", "0:10:1000:1000:1000", {"Maintenance deferred ", "Cost not changed "}, 0},
+      {"0:10:1000:1000:1000", "3:10:1030:721:721", {"Maintenance deferred ", "Remaining life increased "}, 0},
+      {"0:10:1000:1000:1000", "9:10:1030:103:103", {"Maintenance completed "}, 0},
+      {"0:10:1000:1000:1000", "9:10:1030:103:0", {"Maintenance completed "}, 1030},
+      {"0:10:1000:1000:1000", "0:12:1030:1030:1030", {"Maintenance deferred "}, 0},
+      {"5:10:1000:500:500", "4:12:1030:686.67:686.67", {"Useful life increased "}, 0},
+      {"5:10:1000:500:500", "4:8:1030:515:515", {"Useful life decreased "}, 0},
+      {"5:10:1000:500:500", "4:10:1000:600:600", {"Cost not changed "}, 0},
+      {"5:10:1000:500:500", "4:10:0:618:618", {"Missing asset cost "}, 0},
+      {"5:10:1000:500:500", "4:10:1100:618:618", {"Cost value too high  " "should be         " "  $1,030.00"}, 0},
+      {"5:10:1000:500:500", "4:10:900:618:618", {"Cost value too low    " "should be         " "  $1,030.00"}, 0},
+      {"5:10:1000:500:500", "4:10:1030:700:618", {"Fully funded value too high " "should be  " "    $618.00"}, 0},
+      {"5:10:1000:500:500", "4:10:1030:500:618", {"Fully funded value too low " "should be    " "    $618.00"}, 0},
+      {"5:10:1000:500:500", "4:10:1030:0:618", {}, 0},
+      {"5:10:1000:500:500", "4:10:1030:618:0", {"No assigned value "}, 618},
+      {"5:10:1000:500:500", "4:10:1030:618:500", {"Assigned value too low " "should be        " "    $618.00"}, 118},
+      {"5:10:1000:500:500", "4:10:1030:618:700", {"Assigned value too high " "should be      " "    $618.00"}, 0},
+      // A remaining life above the useful life makes the expected funded
+      // value negative; it is still compared, in the stated order.
+      {"12:10:1000:500:500",
+       "11:10:1030:500:500",
+       {"Fully funded value too low " "should be    " "   $-103.00",
+        "Assigned value too low " "should be        " "   $-103.00"},
+       -603},
+      // No cost last year: every ratio is infinite.
+      {"5:10:0:500:500",
+       "4:10:100:50:50",
+       {"Cost value too high  " "should be         " "      $0.00",
+        "Fully funded value too high " "should be  " "      $0.00",
+        "Assigned value too high " "should be      " "      $0.00"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.earlier) + " to " + c.later);
+    reset_stores();
+    add_rate_row();
+    add_fixture_names();
+    const std::string earlier = std::string("010.000.01:Parking Lot:Asphalt:") + c.earlier;
+    const std::string later = std::string("010.000.01:Parking Lot:Asphalt:") + c.later;
+    add_rda_year(2000, {"010.000.00:Parking Lot", earlier.c_str()});
+    add_rda_year(2001, {"010.000.00:Parking Lot", later.c_str()});
+    run();
+    EXPECT_EQ(texts_of(comparison), c.texts);
+    EXPECT_EQ(report->issue_count(0), 1);
+    EXPECT_NEAR(report->unfunded(), c.unfunded, 1e-9);
+    for (const std::string& text : c.texts) {
+      const auto code = std::find_if(rda_forensic_rows.begin(), rda_forensic_rows.end(), [&](const std::string& row) {
+        return text.compare(0, row.size(), row) == 0 && row.size() > 2;
+      });
+      ASSERT_NE(code, rda_forensic_rows.end());
+      EXPECT_GE(report->issue_count(static_cast<int>(code - rda_forensic_rows.begin())), 1) << text;
+    }
+  }
+}
+
+// An asset with findings: last year's row, this year's, the texts, a blank line.
+TEST_F(RDA_Forensic_Test, RowsOfAnAssetWithFindings) {
+  add_rda_year(2000, {"010.000.00:Parking Lot", "010.000.01:Parking Lot:Asphalt Overlay:5:10:1000:500:500"});
+  add_rda_year(2001, {"010.000.00:Parking Lot", "010.000.01:Parking Lot:Asphalt Overlay:5:10:1030:515:0"});
+  run();
+  EXPECT_EQ(comparison,
+            "010.000.01 Asphalt          Asphalt                                  5 10     $1,000.00       $500.00       $500.00\n"
+            "010.000.01 Asphalt          Asphalt                                  5 10     $1,030.00       $515.00         $0.00\n"
+            "Remaining life not changed \n"
+            "No assigned value \n"
+            "\n");
+  EXPECT_EQ(report->issue_count(19), 1);
+  EXPECT_EQ(report->issue_count(10), 1);
+  EXPECT_EQ(report->calculated(), Cost_Triple(1030, 515, 515));
+}
+
+// Inside the walk a new asset is counted and its amounts join the
+// calculated costs; a deleted one is neither.
+TEST_F(RDA_Forensic_Test, NewAndDeletedAssetsInsideTheWalk) {
+  add_rda_year(2000, {"010.000.00:Parking Lot:Parking Lot:0:0:1000:500:500",
+                      "010.000.01:Parking Lot:Asphalt:5:10:1000:500:500", "010.000.03:Parking Lot:Curbs:5:10:0:0:0",
+                      "020.000.00:Pool:Pool:0:0:300:100:100", "020.001.01:Pool:Heater:5:10:300:100:100",
+                      "020.001.02:Pool:Pump:5:10:0:0:0"});
+  add_rda_year(2001, {"010.000.00:Parking Lot:Parking Lot:0:0:1230:678:678",
+                      "010.000.01:Parking Lot:Asphalt:4:10:1030:618:618", "010.000.02:Parking Lot:Striping:7:10:200:60:60",
+                      "010.000.03:Parking Lot:Curbs:4:10:0:0:0", "020.000.00:Pool:Pool:0:0:0:0:0",
+                      "020.001.02:Pool:Pump:4:10:0:0:0"});
+  run();
+  EXPECT_EQ(comparison,
+            "010.000.02 Striping         Striping                                 7 10       $200.00        $60.00        $60.00\n"
+            "New Assets \n"
+            "\n"
+            "020.001.01 Heater           Heater                                   5 10       $300.00       $100.00       $100.00\n"
+            "Asset deleted \n"
+            "\n");
+  EXPECT_EQ(report->issue_count(0), 4);
+  EXPECT_EQ(report->issue_count(9), 1);
+  EXPECT_EQ(report->issue_count(17), 1);
+  EXPECT_EQ(report->last_year(), Cost_Triple(1300, 600, 600));
+  EXPECT_EQ(report->this_year(), Cost_Triple(1230, 678, 678));
+  EXPECT_EQ(report->calculated(), Cost_Triple(1230, 678, 678));
+}
+
+// What the walk leaves of one document is its tail: its items are printed
+// without a blank line and counted, and the year's totals are made of its
+// category rows alone, so that an item already in its category's sum is not
+// added again.
+TEST_F(RDA_Forensic_Test, TheEarlierTail) {
+  add_rda_year(2000, {"010.000.00:Parking Lot:Parking Lot:0:0:300:150:150",
+                      "010.000.01:Parking Lot:Asphalt:5:10:100:50:50", "010.000.02:Parking Lot:Striping:5:10:200:100:100",
+                      "020.000.00:Pool:Pool:0:0:50:25:25", "020.001.01:Pool:Heater:5:10:50:25:25"});
+  add_rda_year(2001, {"010.000.00:Parking Lot:Parking Lot:0:0:103:61.8:61.8",
+                      "010.000.01:Parking Lot:Asphalt:4:10:103:61.8:61.8"});
+  run();
+  EXPECT_EQ(comparison,
+            "010.000.02 Striping         Striping                                 5 10       $200.00       $100.00       $100.00\n"
+            "Asset deleted \n"
+            "020.001.01 Heater           Heater                                   5 10        $50.00        $25.00        $25.00\n"
+            "Asset deleted \n");
+  EXPECT_EQ(report->issue_count(0), 3);
+  EXPECT_EQ(report->issue_count(17), 2);
+  EXPECT_EQ(report->last_year(), Cost_Triple(350, 175, 175));
+  EXPECT_EQ(report->this_year(), Cost_Triple(103, 61.8, 61.8));
+  EXPECT_NEAR(report->calculated()[0], 103, 1e-9);
+}
+
+TEST_F(RDA_Forensic_Test, TheLaterTail) {
+  add_rda_year(2000, {"010.000.00:Parking Lot:Parking Lot:0:0:100:50:50",
+                      "010.000.01:Parking Lot:Asphalt:5:10:100:50:50"});
+  add_rda_year(2001, {"010.000.00:Parking Lot:Parking Lot:0:0:303:151.5:151.5",
+                      "010.000.01:Parking Lot:Asphalt:4:10:103:61.8:61.8", "010.000.02:Parking Lot:Striping:9:10:200:89.7:89.7",
+                      "020.000.00:Pool:Pool:0:0:50:25:25", "020.001.01:Pool:Heater:5:10:50:25:25"});
+  run();
+  EXPECT_EQ(texts_of(comparison), (std::vector<std::string>{"New Assets ", "New Assets "}));
+  EXPECT_EQ(lines_of(comparison).size(), 4u);
+  EXPECT_EQ(report->issue_count(0), 3);
+  EXPECT_EQ(report->issue_count(9), 2);
+  EXPECT_EQ(report->last_year(), Cost_Triple(100, 50, 50));
+  EXPECT_EQ(report->this_year(), Cost_Triple(353, 176.5, 176.5));
+}
+
+// An empty study is never read: the other one is all tail.
+TEST_F(RDA_Forensic_Test, AnEmptyStudy) {
+  add_rda_year(2000, {});
+  add_rda_year(2001, {"010.000.00:Parking Lot:Parking Lot:0:0:100:50:50",
+                      "010.000.01:Parking Lot:Asphalt:5:10:100:50:50"});
+  run();
+  EXPECT_EQ(texts_of(comparison), std::vector<std::string>{"New Assets "});
+  EXPECT_EQ(report->issue_count(0), 1);
+  EXPECT_EQ(report->this_year(), Cost_Triple(100, 50, 50));
+  EXPECT_EQ(report->last_year(), zero_amounts);
+  reset_stores();
+  add_rate_row();
+  add_fixture_names();
+  add_rda_year(2000, {"010.000.00:Parking Lot:Parking Lot:0:0:100:50:50"});
+  add_rda_year(2001, {});
+  run();
+  EXPECT_EQ(comparison, "");
+  EXPECT_EQ(report->issue_count(0), 0);
+  EXPECT_EQ(report->last_year(), Cost_Triple(100, 50, 50));
+}
+
+// A subcategory row without amounts is an unfunded asset in both years.
+TEST_F(RDA_Forensic_Test, SubcategoryRowsCountButRaiseNothing) {
+  add_rda_year(2001, {"020.000.00:Pool", "020.001.00:Pool:Main Pool:0:0:0:0:0", "020.001.01:Pool:Heater:5:10:100:50:50"});
+  add_rda_year(2000, {"020.001.01:Pool:Heater:6:10:100:40:40", "020.001.00:Pool:Main Pool:0:0:0:0:0", "020.000.00:Pool"});
+  std::swap((*rda_documents)[0], (*rda_documents)[1]);
+  run();
+  EXPECT_EQ(texts_of(comparison), std::vector<std::string>{"Cost not changed "});
+  EXPECT_EQ(report->issue_count(0), 2);
+  // Both studies are left in number order.
+  for (Asset_List* study : *rda_documents)
+    EXPECT_TRUE(std::is_sorted(study->assets()->begin(), study->assets()->end(),
+                               [](const Asset* a, const Asset* b) { return a->id() < b->id(); }));
+}
+
+TEST_F(RDA_Forensic_Test, SummaryOutputPrintsNoAssetButCountsTheSame) {
+  add_rda_year(2000, {"010.000.00:Parking Lot:Parking Lot:0:0:100:50:50",
+                      "010.000.01:Parking Lot:Asphalt:5:10:100:50:50", "010.000.02:Parking Lot:Striping:5:10:7:3:3"});
+  add_rda_year(2001, {"010.000.00:Parking Lot:Parking Lot:0:0:100:50:50", "010.000.01:Parking Lot:Asphalt:5:10:100:50:50"});
+  run();
+  const std::string full = comparison;
+  std::vector<int> counts;
+  for (int code = 0; code < 31; ++code) counts.push_back(report->issue_count(code));
+  OReport::set_summary_only(true);
+  run();
+  EXPECT_NE(full, "");
+  EXPECT_EQ(comparison, "");
+  for (int code = 0; code < 31; ++code) EXPECT_EQ(report->issue_count(code), counts[static_cast<std::size_t>(code)]) << code;
+}
+
+}  // namespace
