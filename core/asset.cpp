@@ -8,9 +8,21 @@
 
 namespace {
 
-std::ostringstream classic_stream() {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
+// Lines are composed one at a time, so one classic-locale stream serves them
+// all; building and imbuing a stream per line cost more than the line itself.
+// Each use starts empty and with the default format.
+std::ostringstream& classic_stream() {
+  static std::ostringstream out = [] {
+    std::ostringstream made;
+    made.imbue(std::locale::classic());
+    return made;
+  }();
+  out.str(std::string());
+  out.clear();
+  out.flags(std::ios_base::dec | std::ios_base::skipws);
+  out.precision(6);
+  out.width(0);
+  out.fill(' ');
   return out;
 }
 
@@ -33,7 +45,7 @@ Audited_Asset::Audited_Asset(Name_Record* record, const std::string& input_name,
 }
 
 std::string Audited_Asset::report_line(const std::string& shown_name) {
-  std::ostringstream out = classic_stream();
+  std::ostringstream& out = classic_stream();
   write_head(out, *this, shown_name, 40);
   if (!is_category()) {
     write_money(out, amounts_[0]);
@@ -46,7 +58,7 @@ std::string Audited_Asset::report_line(const std::string& shown_name) {
 }
 
 std::string Audited_Asset::csv_fields() {
-  std::ostringstream out = classic_stream();
+  std::ostringstream& out = classic_stream();
   out << amounts_[0] << ':' << amounts_[1] << ':' << amounts_[2] << ':';
   return out.str();
 }
@@ -57,7 +69,7 @@ Unaudited_Asset::Unaudited_Asset(Name_Record* record, const std::string& input_n
 }
 
 std::string Unaudited_Asset::report_line(const std::string& shown_name) {
-  std::ostringstream out = classic_stream();
+  std::ostringstream& out = classic_stream();
   write_head(out, *this, shown_name, 40);
   if (!is_category()) {
     write_money(out, amounts_[0]);
@@ -67,7 +79,7 @@ std::string Unaudited_Asset::report_line(const std::string& shown_name) {
 }
 
 std::string Unaudited_Asset::csv_fields() {
-  std::ostringstream out = classic_stream();
+  std::ostringstream& out = classic_stream();
   out << amounts_[0] << ':';
   return out.str();
 }
@@ -82,7 +94,7 @@ RDA_Asset::RDA_Asset(Name_Record* record, const std::string& category, const std
 RDA_Asset::RDA_Asset(Name_Record* record, const std::string& text) : Asset(record, text), category_(text) {}
 
 std::string RDA_Asset::report_line(const std::string& shown_name) {
-  std::ostringstream out = classic_stream();
+  std::ostringstream& out = classic_stream();
   out << std::left << std::setw(10) << asset_id_text(id()) << ' ';
   out << std::left << std::setw(16) << category_ << ' ';
   out << std::left << std::setw(38) << shown_name << ' ';
@@ -99,7 +111,7 @@ std::string RDA_Asset::report_line(const std::string& shown_name) {
 }
 
 std::string RDA_Asset::csv_fields() {
-  std::ostringstream out = classic_stream();
+  std::ostringstream& out = classic_stream();
   out << remaining_life_ << ':' << useful_life_ << ':' << amounts_[0] << ':' << amounts_[1] << ':'
       << amounts_[2] << ':';
   return out.str();

@@ -24,7 +24,27 @@ bool leading_int(const std::string& text, int& value) {
   return true;
 }
 
+namespace {
+
+// A whole number of at most 15 digits, optionally signed, is the most common
+// field; as a double it is exact, so strtod's result is known without it.
+bool whole_number(const std::string& text, double& value) {
+  const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (text.size() == sign || text.size() - sign > 15) return false;
+  long long digits = 0;
+  for (std::size_t i = sign; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    digits = digits * 10 + (text[i] - '0');
+  }
+  value = static_cast<double>(digits);
+  if (text[0] == '-') value = -value;
+  return true;
+}
+
+}  // namespace
+
 bool leading_double(const std::string& text, double& value) {
+  if (whole_number(text, value)) return true;
   const char* begin = text.c_str();
   char* end = nullptr;
   const double parsed = std::strtod(begin, &end);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "core/line_reader.h"
 #include "core/stores.h"
 #include "core/test_support.h"
@@ -114,6 +117,24 @@ TEST(Header_Check_Test, LeadingAmountTakesInThousandsSeparators) {
     double value = 7.0;
     EXPECT_FALSE(leading_amount(text, value));
     EXPECT_EQ(value, 7.0);
+  }
+}
+
+TEST(Header_Check_Test, LeadingDoubleOfWholeNumbersIsStrtods) {
+  for (const char* text : {"0", "-0", "+0", "7", "+7", "-12", "0042", "999999999999999", "-999999999999999",
+                           "1234567890123456", "99999999999999999999", "12 ", " 12", "12.5", "1e3", "0x1A"}) {
+    SCOPED_TRACE(text);
+    double value = 0.5;
+    ASSERT_TRUE(leading_double(text, value));
+    const double expected = std::strtod(text, nullptr);
+    EXPECT_EQ(value, expected);
+    EXPECT_EQ(std::signbit(value), std::signbit(expected));
+  }
+  for (const char* text : {"", "-", "+", "--1", "x1"}) {
+    SCOPED_TRACE(text);
+    double value = 0.5;
+    EXPECT_FALSE(leading_double(text, value));
+    EXPECT_EQ(value, 0.5);
   }
 }
 
