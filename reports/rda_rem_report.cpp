@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/stores.h"
 #include "reports/report_texts.h"
@@ -38,13 +39,28 @@ int compare_lives(double a, double b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// The sort keys of an asset, looked up once per asset: the casts behind them
+// cost more than a comparison.
+struct Life_Key {
+  double life;
+  const std::string* category;
+  const std::string* name;
+  std::int64_t id;
+  Asset* asset;
+};
+
+Life_Key key_of(Asset* asset, bool input_name) {
+  return {life_of(asset), &category_of(asset), input_name ? &asset->input_name() : &asset->standard_name(),
+          asset->id(), asset};
+}
+
 // The keys in order; std::string::compare compares bytes.
-bool by_life(Asset* a, Asset* b, const std::string& name_a, const std::string& name_b) {
-  int order = compare_lives(life_of(a), life_of(b));
-  if (order == 0) order = category_of(a).compare(category_of(b));
-  if (order == 0) order = name_a.compare(name_b);
+bool by_life(const Life_Key& a, const Life_Key& b) {
+  int order = compare_lives(a.life, b.life);
+  if (order == 0) order = a.category->compare(*b.category);
+  if (order == 0) order = a.name->compare(*b.name);
   if (order != 0) return order < 0;
-  return a->id() < b->id();
+  return a.id < b.id;
 }
 
 // The group's subtotal, added into the grand total.
@@ -55,9 +71,9 @@ void close_group(Print& printer, const Report_Entry& remtotal, Report_Entry& tot
 
 }  // namespace
 
-bool by_life_standard_name(Asset* a, Asset* b) { return by_life(a, b, a->standard_name(), b->standard_name()); }
+bool by_life_standard_name(Asset* a, Asset* b) { return by_life(key_of(a, false), key_of(b, false)); }
 
-bool by_life_input_name(Asset* a, Asset* b) { return by_life(a, b, a->input_name(), b->input_name()); }
+bool by_life_input_name(Asset* a, Asset* b) { return by_life(key_of(a, true), key_of(b, true)); }
 
 RDA_Rem_Report::RDA_Rem_Report(bool name_flag)
     : Raw_Reports(rda_name_list, rda_name_map, rda_documents, "RDA_Life_Report", 2, 7, 3, -1) {
@@ -80,8 +96,13 @@ Report_Entry RDA_Rem_Report::item_row(Asset* asset) {
 }
 
 std::vector<Asset*> RDA_Rem_Report::sorted_by_life(Asset_List& document) const {
-  std::vector<Asset*> sorted(*document.assets());
-  std::stable_sort(sorted.begin(), sorted.end(), name_flag ? by_life_input_name : by_life_standard_name);
+  std::vector<Life_Key> keys;
+  keys.reserve(document.assets()->size());
+  for (Asset* asset : *document.assets()) keys.push_back(key_of(asset, name_flag));
+  std::stable_sort(keys.begin(), keys.end(), by_life);
+  std::vector<Asset*> sorted;
+  sorted.reserve(keys.size());
+  for (const Life_Key& key : keys) sorted.push_back(key.asset);
   return sorted;
 }
 
