@@ -1,7 +1,9 @@
 #include "reports/print.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <locale>
+#include <string>
 
 #include "core/money.h"
 
@@ -76,24 +78,51 @@ void PrintText::print_total(const Report_Entry& row, const std::string& label) {
   flush_line();
 }
 
-void PrintRDAText::write_life(int life, int width) {
-  if (life < 0)
-    line_ << std::string(static_cast<std::size_t>(width), ' ');
-  else
-    line_ << std::right << std::setw(width) << life;
+namespace {
+
+// The text padded on the left to the width; a longer text is kept whole.
+void append_right(std::string& line, const std::string& text, int width) {
+  const std::size_t column = static_cast<std::size_t>(std::max(width, 0));
+  if (text.size() < column) line.append(column - text.size(), ' ');
+  line += text;
 }
 
+// The text cut to the width and padded on the right to it.
+void append_cut(std::string& line, const std::string& text, int width) {
+  const std::size_t column = static_cast<std::size_t>(std::max(width, 0));
+  const std::size_t shown = std::min(text.size(), column);
+  line.append(text, 0, shown);
+  line.append(column - shown, ' ');
+}
+
+// A life that is not given (negative) leaves its column blank.
+void append_life(std::string& line, int life, int width) {
+  if (life < 0)
+    line.append(static_cast<std::size_t>(std::max(width, 0)), ' ');
+  else
+    append_right(line, std::to_string(life), width);
+}
+
+}  // namespace
+
+// The row is most of every reserve-study page, so it is put together as a
+// plain string: an insertion per field into the line stream cost more than
+// the text itself.
 void PrintRDAText::print_item(const Report_Entry& row, const std::string& category_name) {
   if (summary_) return;
-  const std::string number = row.record() == nullptr ? std::string() : row.record()->id_text();
-  const std::size_t category_width = static_cast<std::size_t>(widths_[1]);
-  const std::size_t name_width = static_cast<std::size_t>(widths_[2]);
-  line_ << std::right << std::setw(widths_[0]) << number << ' ';
-  line_ << std::left << std::setw(widths_[1]) << category_name.substr(0, category_width) << ' ';
-  line_ << std::left << std::setw(widths_[2]) << row.name().substr(0, name_width) << ' ';
-  write_life(row.remaining_life(), widths_[3]);
-  write_life(row.useful_life(), widths_[4]);
-  for (int i = 0; i < amount_columns_; ++i)
-    line_ << ' ' << std::right << std::setw(widths_[5 + i]) << money(row.amount(i));
-  flush_line();
+  std::string line;
+  line.reserve(128);
+  append_right(line, row.record() == nullptr ? std::string() : row.record()->id_text(), widths_[0]);
+  line += ' ';
+  append_cut(line, category_name, widths_[1]);
+  line += ' ';
+  append_cut(line, row.name(), widths_[2]);
+  line += ' ';
+  append_life(line, row.remaining_life(), widths_[3]);
+  append_life(line, row.useful_life(), widths_[4]);
+  for (int i = 0; i < amount_columns_; ++i) {
+    line += ' ';
+    append_right(line, money(row.amount(i)), widths_[5 + i]);
+  }
+  print_line(line);
 }

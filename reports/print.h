@@ -73,9 +73,6 @@ class PrintRDAText : public PrintText {
       : PrintText(widths, summary, amount_columns, out) {}
 
   void print_item(const Report_Entry& row, const std::string& category_name) override;
-
- private:
-  void write_life(int life, int width);
 };
 
 #endif  // REPORTS_PRINT_H_

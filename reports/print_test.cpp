@@ -86,6 +86,14 @@ TEST_F(Print_Test, ReserveItemRowCutsNamesAndShowsLives) {
             }));
 }
 
+TEST_F(Print_Test, ReserveItemRowKeepsWideLivesAndAmountsWhole) {
+  std::ostringstream out;
+  PrintRDAText printer(widths, false, 3, out);
+  printer.print_item(row("10.000.03", "Spa", 1e12, 0.5, -0.0, 1234, 99.9), "");
+  EXPECT_EQ(out.str(), "010.000.03 " + std::string(16, ' ') + " Spa" + std::string(35, ' ') +
+                           " 1234 99 $1,000,000,000,000.00         $0.50        $-0.00\n");
+}
+
 TEST_F(Print_Test, HeadingPutsTheYearAfterTheTitle) {
   std::ostringstream out;
   PrintText printer(widths, false, 3, out);
