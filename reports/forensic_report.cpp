@@ -38,9 +38,16 @@ double error_band_of(double delta_percent) { return delta_percent <= 0 ? 0.05 : 
 
 std::string ratio_text(double value, double base, int decimals) {
   if (base == 0) return no_ratio_text;
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << std::fixed << std::setprecision(decimals) << value;
+  // One stream serves every ratio: building and imbuing one per ratio cost
+  // more than the ratio.
+  static std::ostringstream text = [] {
+    std::ostringstream made;
+    made.imbue(std::locale::classic());
+    made << std::fixed;
+    return made;
+  }();
+  text.str(std::string());
+  text << std::setprecision(decimals) << value;
   return text.str();
 }
 
