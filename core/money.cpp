@@ -3,36 +3,19 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 #include <unordered_map>
+
+#include "core/number_text.h"
 
 namespace {
 
 const std::string dollar = "$";
 const std::string comma = ",";
 
-// The digits of a fixed two-decimal amount. Every report row asks for several,
-// so one classic-locale stream is kept rather than built per amount.
 std::string fixed_cents(double value) {
-  static std::ostringstream out = [] {
-    std::ostringstream made;
-    made.imbue(std::locale::classic());
-    made << std::fixed << std::setprecision(2);
-    return made;
-  }();
-  out.str(std::string());
-  // Most amounts are whole dollars: their digits are exact as an integer,
-  // which is far cheaper to compose than a double. Negative zero keeps its sign
-  // through the double.
-  const bool whole = value == std::trunc(value) && std::fabs(value) < 1e15;
-  if (!whole || (value == 0 && std::signbit(value))) {
-    out << value;
-    return out.str();
-  }
-  out << static_cast<long long>(value);
-  return out.str() + ".00";
+  std::string digits;
+  append_fixed(digits, value, 2);
+  return digits;
 }
 
 std::string grouped(double value) {

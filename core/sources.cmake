@@ -10,6 +10,7 @@ list(APPEND BRENVIK_SOURCES
   core/line_reader.cpp
   core/logging.cpp
   core/money.cpp
+  core/number_text.cpp
   core/name_record.cpp
   core/names.cpp
   core/rda.cpp
@@ -30,6 +31,7 @@ list(APPEND BRENVIK_TESTS
   core/header_check_test.cpp
   core/line_reader_test.cpp
   core/money_test.cpp
+  core/number_text_test.cpp
   core/name_record_test.cpp
   core/program_test.cpp
 )
