@@ -2,60 +2,86 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <unordered_map>
 
 #include "core/number_text.h"
 
 namespace {
 
-const std::string dollar = "$";
-const std::string comma = ",";
+// Amounts below this have their cents exact in a double and a uint64.
+constexpr double exact_cents_limit = 1e13;
 
-std::string fixed_cents(double value) {
-  std::string digits;
-  append_fixed(digits, value, 2);
-  return digits;
+// The amount in whole cents when they are beyond doubt: the product is
+// within a quarter cent of an integer (the fused residual is exact), so the
+// correct rounding of the amount is that integer. False otherwise, and for
+// amounts too large; the general conversion decides those.
+bool exact_cents(double magnitude, std::uint64_t& cents) {
+  if (!(magnitude < exact_cents_limit)) return false;
+  cents = static_cast<std::uint64_t>(magnitude * 100.0 + 0.5);
+  return std::fabs(std::fma(magnitude, 100.0, -static_cast<double>(cents))) < 0.25;
 }
 
-std::string grouped(double value) {
-  const std::string tmp = fixed_cents(value);
-
-  const bool negative = value < 0;
-  const long k = negative ? 4 : 3;
-  const long b = static_cast<long>(tmp.size()) - k;
-  const long g = (b - 1) / 3;
-  const long r = b % 3;
-  if (g <= 0) return dollar + tmp;
-
-  std::string str;
-  str.reserve(tmp.size() + static_cast<std::size_t>(g) + 1);
-  str += dollar;
-  std::size_t f = static_cast<std::size_t>(r == 0 ? 3 : r) + (negative ? 1 : 0);
-  str.append(tmp, 0, f);
-  for (long i = 0; i < g; ++i) {
-    str += comma;
-    str.append(tmp, f, 3);
-    f += 3;
+// The whole text written backwards from `end`, in one pass over the digits;
+// returns its first character.
+char* grouped_cents(bool negative, std::uint64_t cents, char* end) {
+  char* p = end;
+  *--p = static_cast<char>('0' + cents % 10);
+  *--p = static_cast<char>('0' + cents / 10 % 10);
+  *--p = '.';
+  std::uint64_t whole = cents / 100;
+  for (int group = 0;; ++group) {
+    if (group == 3) {
+      *--p = ',';
+      group = 0;
+    }
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+    if (whole == 0) break;
   }
-  str.append(tmp, tmp.size() - 3, 3);
-  return str;
+  if (negative) *--p = '-';
+  *--p = '$';
+  return p;
+}
+
+// The same from the fixed text of the magnitude ("1234.50").
+void append_grouped(std::string& out, bool negative, const std::string& fixed) {
+  const std::size_t whole = fixed.size() - 3;
+  out += negative ? "$-" : "$";
+  for (std::size_t i = 0; i < whole; ++i) {
+    if (i != 0 && (whole - i) % 3 == 0) out += ',';
+    out += fixed[i];
+  }
+  out.append(fixed, whole, 3);
 }
 
 }  // namespace
 
-std::string money(double value) {
-  if (std::isnan(value)) return dollar + "nan";
-  if (std::isinf(value)) return dollar + (value < 0 ? "-inf" : "inf");
+void append_money(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "$nan";
+    return;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? "$-inf" : "$inf";
+    return;
+  }
+  // The sign as the fixed text shows it: -0 and amounts that round to zero
+  // from below keep their "-".
+  const bool negative = std::signbit(value);
+  std::uint64_t cents = 0;
+  if (exact_cents(std::fabs(value), cents)) {
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    const char* text = grouped_cents(negative, cents, end);
+    out.append(text, static_cast<std::size_t>(end - text));
+    return;
+  }
+  std::string fixed;
+  append_fixed(fixed, std::fabs(value), 2);
+  append_grouped(out, negative, fixed);
+}
 
-  // The reports print the same amounts many times over (a study on both its
-  // pages, totals in every form), so each text is composed once. Keyed by the
-  // bits, which keeps 0 and -0 apart; a bound keeps odd inputs from growing it.
-  static std::unordered_map<std::uint64_t, std::string> texts;
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  const auto found = texts.find(bits);
-  if (found != texts.end()) return found->second;
-  if (texts.size() >= 100000) texts.clear();
-  return texts.emplace(bits, grouped(value)).first->second;
+std::string money(double value) {
+  std::string text;
+  append_money(text, value);
+  return text;
 }

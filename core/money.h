@@ -7,4 +7,7 @@
 // -58777 gives "$-58,777.00". Infinities and NaN give "$inf", "$-inf", "$nan".
 std::string money(double value);
 
+// The same text appended to `out`, for lines composed in place.
+void append_money(std::string& out, double value);
+
 #endif  // CORE_MONEY_H_

@@ -35,14 +35,18 @@ std::int64_t pack_asset_id(const std::string& text) {
   return static_cast<std::int64_t>(packed);
 }
 
-std::string asset_id_text(std::int64_t id) {
+void write_asset_id(std::int64_t id, char* text) {
   const std::uint64_t packed = static_cast<std::uint64_t>(id);
-  std::string text;
   for (int i = 7; i >= 0; --i) {
-    text += static_cast<char>((packed >> (8 * i)) & 0xff);
-    if (i == 5 || i == 2) text += '.';
+    *text++ = static_cast<char>((packed >> (8 * i)) & 0xff);
+    if (i == 5 || i == 2) *text++ = '.';
   }
-  return text;
+}
+
+std::string asset_id_text(std::int64_t id) {
+  char text[10];
+  write_asset_id(id, text);
+  return std::string(text, sizeof text);
 }
 
 bool is_category_id(const std::int64_t& id) { return masked(id, 5) == id; }

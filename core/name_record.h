@@ -9,6 +9,8 @@
 std::int64_t pack_asset_id(const std::string& text);
 // Always ten characters: "5.000.00" packs and prints as "005.000.00".
 std::string asset_id_text(std::int64_t id);
+// The same ten characters written to `text`, for lines composed in place.
+void write_asset_id(std::int64_t id, char* text);
 bool is_category_id(const std::int64_t& id);
 // True when the text has the written form; otherwise one tracking-number
 // message has been logged.

@@ -33,16 +33,26 @@ std::vector<std::string> taken(std::vector<std::string>* lines) {
   return owned == nullptr ? std::vector<std::string>() : *owned;
 }
 
-// The audited standard-name report with some numbers left out of its list.
-class Trimmed_Report : public Audited_Canonized_Report {
+// Takes some numbers out of the audited name list while it lives (a report
+// reads the list itself) and puts their records back, for the stores to free.
+class Trimmed_List {
  public:
-  explicit Trimmed_Report(std::initializer_list<const char*> numbers) : Audited_Canonized_Report(true) {
+  explicit Trimmed_List(std::initializer_list<const char*> numbers) {
     for (const char* number : numbers) {
       const std::int64_t id = pack_asset_id(number);
-      names.erase(std::remove_if(names.begin(), names.end(), [id](Name_Record* r) { return r->id() == id; }),
-                  names.end());
+      const auto found = std::find_if(audited_name_list.begin(), audited_name_list.end(),
+                                      [id](const Name_Record* r) { return r->id() == id; });
+      if (found == audited_name_list.end()) continue;
+      removed_.push_back(*found);
+      audited_name_list.erase(found);
     }
   }
+  ~Trimmed_List() { audited_name_list.insert(audited_name_list.end(), removed_.begin(), removed_.end()); }
+  Trimmed_List(const Trimmed_List&) = delete;
+  Trimmed_List& operator=(const Trimmed_List&) = delete;
+
+ private:
+  std::vector<Name_Record*> removed_;
 };
 
 class Canonized_Reports_Test : public ::testing::Test {
@@ -115,7 +125,8 @@ TEST_F(Canonized_Reports_Test, TitlesAndValuesPair) {
 // An asset whose number is missing from the list, before its last entry or
 // after it, is named in an error line and left out; nothing else moves.
 TEST_F(Canonized_Reports_Test, AnAssetNotInTheListIsLeftOut) {
-  Trimmed_Report report({"505.000.01", "860.000.01"});
+  const Trimmed_List trimmed({"505.000.01", "860.000.01"});
+  Audited_Canonized_Report report(true);
   Output_Capture capture;
   const std::vector<std::string> rows = rows_of(report, 2001, 6);
   EXPECT_EQ(capture.console(),

@@ -6,6 +6,14 @@
 
 const std::string empty_string;
 
+namespace {
+
+// The names of a report that reads no documents.
+const std::vector<Name_Record*> no_names;
+const std::map<std::int64_t, Name_Record*> no_name_map;
+
+}  // namespace
+
 bool OReport::summary_only = false;
 
 OReport::OReport(const std::vector<Name_Record*>& name_list, const std::map<std::int64_t, Name_Record*>& name_map,
@@ -27,7 +35,14 @@ OReport::OReport(const std::vector<Name_Record*>& name_list, const std::map<std:
 }
 
 OReport::OReport(const std::string& file_name, int year_offset)
-    : file_name(file_name), documents(nullptr), year_offset(year_offset), life_count(0), field_count(0), value_count(0) {}
+    : file_name(file_name),
+      names(no_names),
+      name_map(no_name_map),
+      documents(nullptr),
+      year_offset(year_offset),
+      life_count(0),
+      field_count(0),
+      value_count(0) {}
 
 void OReport::set_year_range(const std::vector<Asset_List*>& list) {
   if (list.empty()) return;

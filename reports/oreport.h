@@ -19,7 +19,8 @@ extern const std::string empty_string;
 
 // The report interface through which the commands run a report, and the
 // state every report shares. A report is bound to one kind of document: it
-// copies that kind's name list and map and refers to its year documents.
+// refers to that kind's name list, name map and year documents, which the
+// feed has filled before any report is made and nothing changes afterwards.
 // Report years are document years plus the year offset (-1 for the raw
 // reports). Reports are created with new and destroyed through OReport*.
 class OReport {
@@ -80,8 +81,8 @@ class OReport {
   int column_widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
   std::ostream* out = nullptr;    // the stream of the text operation in progress
   Print* printer = nullptr;       // the printer of the operation in progress
-  std::vector<Name_Record*> names;
-  std::map<std::int64_t, Name_Record*> name_map;
+  const std::vector<Name_Record*>& names;
+  const std::map<std::int64_t, Name_Record*>& name_map;
   std::vector<Asset_List*>* documents;  // not owned; null for a report without documents
   int year_offset;
   int first = 0;

@@ -1,11 +1,11 @@
 #include "reports/print.h"
 
 #include <algorithm>
-#include <iomanip>
 #include <locale>
 #include <string>
 
 #include "core/money.h"
+#include "core/number_text.h"
 
 Print::Print(bool summary, int amount_columns) : amount_columns_(amount_columns), summary_(summary) {
   line_.imbue(std::locale::classic());
@@ -16,113 +16,154 @@ void Print::flush_line() {
   line_.str("");
 }
 
+namespace {
+
+std::size_t column(int width) { return static_cast<std::size_t>(std::max(width, 0)); }
+
+// As std::right << std::setw(width): blanks first; a longer text is kept whole.
+void append_right(std::string& line, const char* text, std::size_t size, int width) {
+  if (size < column(width)) line.append(column(width) - size, ' ');
+  line.append(text, size);
+}
+
+void append_right(std::string& line, const std::string& text, int width) {
+  append_right(line, text.data(), text.size(), width);
+}
+
+// As std::left << std::setw(width): blanks after; a longer text is kept whole.
+void append_left(std::string& line, const std::string& text, int width) {
+  line += text;
+  if (text.size() < column(width)) line.append(column(width) - text.size(), ' ');
+}
+
+// The text cut to the width and padded on the right to it.
+void append_cut(std::string& line, const std::string& text, int width) {
+  const std::size_t shown = std::min(text.size(), column(width));
+  line.append(text.data(), shown);
+  if (shown < column(width)) line.append(column(width) - shown, ' ');
+}
+
+// A life that is not given (negative) leaves its column blank.
+void append_life(std::string& line, int life, int width) {
+  if (life < 0) {
+    line.append(column(width), ' ');
+    return;
+  }
+  std::string digits;
+  append_integer(digits, life);
+  append_right(line, digits, width);
+}
+
+}  // namespace
+
 PrintText::PrintText(const int widths[8], bool summary, int amount_columns, std::ostream& out)
     : Print(summary, amount_columns), out_(&out) {
   for (int i = 0; i < 8; ++i) widths_[i] = widths[i];
+  text_.reserve(160);
 }
 
-void PrintText::print_line(const std::string& text) { *out_ << text << '\n'; }
+void PrintText::end_line() {
+  text_ += '\n';
+  out_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+}
 
-void PrintText::print_blank_line() { *out_ << '\n'; }
+void PrintText::print_line(const std::string& text) {
+  text_.assign(text);
+  end_line();
+}
+
+void PrintText::print_blank_line() { out_->put('\n'); }
 
 void PrintText::print_heading(const std::string& page_title, const std::string& column_heading,
                               unsigned year) {
-  line_ << page_title << year;
-  flush_line();
+  text_.assign(page_title);
+  append_integer(text_, year);
+  end_line();
   print_line(column_heading);
 }
 
 void PrintText::write_amounts(const Report_Entry& row) {
-  for (int i = 0; i < amount_columns_; ++i)
-    line_ << std::right << std::setw(widths_[5 + i]) << money(row.amount(i)) << ' ';
+  for (int i = 0; i < amount_columns_; ++i) {
+    amount_.clear();
+    append_money(amount_, row.amount(i));
+    append_right(text_, amount_, widths_[5 + i]);
+    text_ += ' ';
+  }
+}
+
+// A row without a record has an empty number.
+void PrintText::append_number(const Report_Entry& row, std::size_t digits) {
+  char number[10];
+  std::size_t size = 0;
+  if (row.record() != nullptr) {
+    write_asset_id(row.record()->id(), number);
+    size = std::min(digits, sizeof number);
+  }
+  append_right(text_, number, size, widths_[0]);
 }
 
 void PrintText::write_heading_row(const Report_Entry& row, std::size_t digits) {
-  const std::string number = row.record() == nullptr ? std::string() : row.record()->id_text();
-  line_ << std::right << std::setw(widths_[0]) << number.substr(0, digits) << ' ';
-  line_ << std::left << std::setw(widths_[1]) << row.name();
-  flush_line();
+  append_number(row, digits);
+  text_ += ' ';
+  append_left(text_, row.name(), widths_[1]);
+  end_line();
 }
 
 void PrintText::print_category(const Report_Entry& row) {
   if (summary_) return;
+  text_.clear();
   write_heading_row(row, 3);
 }
 
 void PrintText::print_subcategory(const Report_Entry& row) {
   if (summary_) return;
-  line_ << '\n';
+  text_.assign(1, '\n');
   write_heading_row(row, 7);
 }
 
 void PrintText::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;
-  const std::string number = row.record() == nullptr ? std::string() : row.record()->id_text();
-  line_ << std::right << std::setw(widths_[0]) << number << ' ';
-  line_ << std::left << std::setw(widths_[1] + widths_[2] + widths_[3] + widths_[4]) << row.name();
-  line_ << "   ";
+  text_.clear();
+  append_number(row);
+  text_ += ' ';
+  append_left(text_, row.name(), widths_[1] + widths_[2] + widths_[3] + widths_[4]);
+  text_ += "   ";
   write_amounts(row);
-  flush_line();
+  end_line();
 }
 
 void PrintText::print_subtotal(const Report_Entry& row, const std::string& label) {
-  line_ << std::right << std::setw(widths_[0] + widths_[1] + widths_[2]) << label << " Subtotal ";
+  text_.clear();
+  append_right(text_, label, widths_[0] + widths_[1] + widths_[2]);
+  text_ += " Subtotal ";
   write_amounts(row);
-  flush_line();
+  end_line();
 }
 
 void PrintText::print_total(const Report_Entry& row, const std::string& label) {
-  line_ << std::right << std::setw(widths_[0] + widths_[1] + widths_[2] + widths_[3]) << label
-        << " Total ";
+  text_.clear();
+  append_right(text_, label, widths_[0] + widths_[1] + widths_[2] + widths_[3]);
+  text_ += " Total ";
   write_amounts(row);
-  flush_line();
+  end_line();
 }
 
-namespace {
-
-// The text padded on the left to the width; a longer text is kept whole.
-void append_right(std::string& line, const std::string& text, int width) {
-  const std::size_t column = static_cast<std::size_t>(std::max(width, 0));
-  if (text.size() < column) line.append(column - text.size(), ' ');
-  line += text;
-}
-
-// The text cut to the width and padded on the right to it.
-void append_cut(std::string& line, const std::string& text, int width) {
-  const std::size_t column = static_cast<std::size_t>(std::max(width, 0));
-  const std::size_t shown = std::min(text.size(), column);
-  line.append(text, 0, shown);
-  line.append(column - shown, ' ');
-}
-
-// A life that is not given (negative) leaves its column blank.
-void append_life(std::string& line, int life, int width) {
-  if (life < 0)
-    line.append(static_cast<std::size_t>(std::max(width, 0)), ' ');
-  else
-    append_right(line, std::to_string(life), width);
-}
-
-}  // namespace
-
-// The row is most of every reserve-study page, so it is put together as a
-// plain string: an insertion per field into the line stream cost more than
-// the text itself.
 void PrintRDAText::print_item(const Report_Entry& row, const std::string& category_name) {
   if (summary_) return;
-  std::string line;
-  line.reserve(128);
-  append_right(line, row.record() == nullptr ? std::string() : row.record()->id_text(), widths_[0]);
-  line += ' ';
-  append_cut(line, category_name, widths_[1]);
-  line += ' ';
-  append_cut(line, row.name(), widths_[2]);
-  line += ' ';
-  append_life(line, row.remaining_life(), widths_[3]);
-  append_life(line, row.useful_life(), widths_[4]);
+  text_.clear();
+  append_number(row);
+  text_ += ' ';
+  append_cut(text_, category_name, widths_[1]);
+  text_ += ' ';
+  append_cut(text_, row.name(), widths_[2]);
+  text_ += ' ';
+  append_life(text_, row.remaining_life(), widths_[3]);
+  append_life(text_, row.useful_life(), widths_[4]);
   for (int i = 0; i < amount_columns_; ++i) {
-    line += ' ';
-    append_right(line, money(row.amount(i)), widths_[5 + i]);
+    text_ += ' ';
+    amount_.clear();
+    append_money(amount_, row.amount(i));
+    append_right(text_, amount_, widths_[5 + i]);
   }
-  print_line(line);
+  end_line();
 }

@@ -40,6 +40,8 @@ class Print {
 
 // Fixed-width text lines, amounts as money, written to a stream the caller
 // owns. Every amount column starts after 74 characters with the usual widths.
+// A line is composed in a reused string and written whole: a stream
+// insertion per field cost more than the text itself.
 class PrintText : public Print {
  public:
   // widths: number, category, name, remaining life, useful life, three amounts.
@@ -58,11 +60,18 @@ class PrintText : public Print {
  protected:
   // Each amount right in its column, then one blank.
   void write_amounts(const Report_Entry& row);
-  // The first `digits` characters of the number, right in the number column, then the name.
+  // The first `digits` characters of the number, right in the number column,
+  // then the name; ends the line.
   void write_heading_row(const Report_Entry& row, std::size_t digits);
+  // The row's number right in the number column.
+  void append_number(const Report_Entry& row, std::size_t digits = 10);
+  // Writes the composed line and its line break.
+  void end_line();
 
   int widths_[8];
   std::ostream* out_;
+  std::string text_;    // the line being composed
+  std::string amount_;  // one amount's text
 };
 
 // The item row also shows the category name and the two lives, with names
