@@ -1,11 +1,12 @@
 #include "reports/print.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <locale>
 #include <string>
 
 #include "core/money.h"
-#include "core/number_text.h"
 
 Print::Print(bool summary, int amount_columns) : amount_columns_(amount_columns), summary_(summary) {
   line_.imbue(std::locale::classic());
@@ -20,55 +21,52 @@ namespace {
 
 std::size_t column(int width) { return static_cast<std::size_t>(std::max(width, 0)); }
 
-// As std::right << std::setw(width): blanks first; a longer text is kept whole.
-void append_right(std::string& line, const char* text, std::size_t size, int width) {
-  if (size < column(width)) line.append(column(width) - size, ' ');
-  line.append(text, size);
-}
-
-void append_right(std::string& line, const std::string& text, int width) {
-  append_right(line, text.data(), text.size(), width);
-}
-
-// As std::left << std::setw(width): blanks after; a longer text is kept whole.
-void append_left(std::string& line, const std::string& text, int width) {
-  line += text;
-  if (text.size() < column(width)) line.append(column(width) - text.size(), ' ');
-}
-
-// The text cut to the width and padded on the right to it.
-void append_cut(std::string& line, const std::string& text, int width) {
-  const std::size_t shown = std::min(text.size(), column(width));
-  line.append(text.data(), shown);
-  if (shown < column(width)) line.append(column(width) - shown, ' ');
-}
-
-// A life that is not given (negative) leaves its column blank.
-void append_life(std::string& line, int life, int width) {
-  if (life < 0) {
-    line.append(column(width), ' ');
-    return;
-  }
-  std::string digits;
-  append_integer(digits, life);
-  append_right(line, digits, width);
-}
-
 }  // namespace
+
+char* PrintText::Line::room(std::size_t size) {
+  if (used_ + size > buffer_.size()) buffer_.resize(2 * (used_ + size));
+  char* at = &buffer_[used_];
+  used_ += size;
+  return at;
+}
+
+void PrintText::Line::add(const char* text, std::size_t size) {
+  if (size != 0) std::memcpy(room(size), text, size);
+}
+
+void PrintText::Line::add_blanks(std::size_t count) {
+  if (count != 0) std::memset(room(count), ' ', count);
+}
+
+void PrintText::Line::add_right(const char* text, std::size_t size, int width) {
+  if (size < column(width)) add_blanks(column(width) - size);
+  add(text, size);
+}
+
+void PrintText::Line::add_left(const std::string& text, int width) {
+  add(text);
+  if (text.size() < column(width)) add_blanks(column(width) - text.size());
+}
+
+void PrintText::Line::add_cut(const std::string& text, int width) {
+  const std::size_t shown = std::min(text.size(), column(width));
+  add(text.data(), shown);
+  add_blanks(column(width) - shown);
+}
 
 PrintText::PrintText(const int widths[8], bool summary, int amount_columns, std::ostream& out)
     : Print(summary, amount_columns), out_(&out) {
   for (int i = 0; i < 8; ++i) widths_[i] = widths[i];
-  text_.reserve(160);
 }
 
 void PrintText::end_line() {
-  text_ += '\n';
-  out_->write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  line_text_.add('\n');
+  out_->write(line_text_.data(), static_cast<std::streamsize>(line_text_.size()));
 }
 
 void PrintText::print_line(const std::string& text) {
-  text_.assign(text);
+  line_text_.clear();
+  line_text_.add(text);
   end_line();
 }
 
@@ -76,8 +74,11 @@ void PrintText::print_blank_line() { out_->put('\n'); }
 
 void PrintText::print_heading(const std::string& page_title, const std::string& column_heading,
                               unsigned year) {
-  text_.assign(page_title);
-  append_integer(text_, year);
+  line_text_.clear();
+  line_text_.add(page_title);
+  char digits[16];
+  const std::to_chars_result made = std::to_chars(digits, digits + sizeof digits, year);
+  line_text_.add(digits, static_cast<std::size_t>(made.ptr - digits));
   end_line();
   print_line(column_heading);
 }
@@ -86,8 +87,8 @@ void PrintText::write_amounts(const Report_Entry& row) {
   for (int i = 0; i < amount_columns_; ++i) {
     amount_.clear();
     append_money(amount_, row.amount(i));
-    append_right(text_, amount_, widths_[5 + i]);
-    text_ += ' ';
+    line_text_.add_right(amount_, widths_[5 + i]);
+    line_text_.add(' ');
   }
 }
 
@@ -99,71 +100,83 @@ void PrintText::append_number(const Report_Entry& row, std::size_t digits) {
     write_asset_id(row.record()->id(), number);
     size = std::min(digits, sizeof number);
   }
-  append_right(text_, number, size, widths_[0]);
+  line_text_.add_right(number, size, widths_[0]);
 }
 
 void PrintText::write_heading_row(const Report_Entry& row, std::size_t digits) {
   append_number(row, digits);
-  text_ += ' ';
-  append_left(text_, row.name(), widths_[1]);
+  line_text_.add(' ');
+  line_text_.add_left(row.name(), widths_[1]);
   end_line();
 }
 
 void PrintText::print_category(const Report_Entry& row) {
   if (summary_) return;
-  text_.clear();
+  line_text_.clear();
   write_heading_row(row, 3);
 }
 
 void PrintText::print_subcategory(const Report_Entry& row) {
   if (summary_) return;
-  text_.assign(1, '\n');
+  line_text_.clear();
+  line_text_.add('\n');
   write_heading_row(row, 7);
 }
 
 void PrintText::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;
-  text_.clear();
+  line_text_.clear();
   append_number(row);
-  text_ += ' ';
-  append_left(text_, row.name(), widths_[1] + widths_[2] + widths_[3] + widths_[4]);
-  text_ += "   ";
+  line_text_.add(' ');
+  line_text_.add_left(row.name(), widths_[1] + widths_[2] + widths_[3] + widths_[4]);
+  line_text_.add("   ", 3);
   write_amounts(row);
   end_line();
 }
 
 void PrintText::print_subtotal(const Report_Entry& row, const std::string& label) {
-  text_.clear();
-  append_right(text_, label, widths_[0] + widths_[1] + widths_[2]);
-  text_ += " Subtotal ";
+  line_text_.clear();
+  line_text_.add_right(label, widths_[0] + widths_[1] + widths_[2]);
+  line_text_.add(" Subtotal ", 10);
   write_amounts(row);
   end_line();
 }
 
 void PrintText::print_total(const Report_Entry& row, const std::string& label) {
-  text_.clear();
-  append_right(text_, label, widths_[0] + widths_[1] + widths_[2] + widths_[3]);
-  text_ += " Total ";
+  line_text_.clear();
+  line_text_.add_right(label, widths_[0] + widths_[1] + widths_[2] + widths_[3]);
+  line_text_.add(" Total ", 7);
   write_amounts(row);
   end_line();
 }
 
+// A life that is not given (negative) leaves its column blank.
+void PrintRDAText::add_life(int life, int width) {
+  if (life < 0) {
+    line_text_.add_blanks(column(width));
+    return;
+  }
+  char digits[16];
+  const std::to_chars_result made = std::to_chars(digits, digits + sizeof digits, life);
+  line_text_.add_right(digits, static_cast<std::size_t>(made.ptr - digits), width);
+}
+
 void PrintRDAText::print_item(const Report_Entry& row, const std::string& category_name) {
   if (summary_) return;
-  text_.clear();
+  line_text_.clear();
   append_number(row);
-  text_ += ' ';
-  append_cut(text_, category_name, widths_[1]);
-  text_ += ' ';
-  append_cut(text_, row.name(), widths_[2]);
-  text_ += ' ';
-  append_life(text_, row.remaining_life(), widths_[3]);
-  append_life(text_, row.useful_life(), widths_[4]);
+  line_text_.add(' ');
+  line_text_.add_cut(category_name, widths_[1]);
+  line_text_.add(' ');
+  line_text_.add_cut(row.name(), widths_[2]);
+  line_text_.add(' ');
+  add_life(row.remaining_life(), widths_[3]);
+  add_life(row.useful_life(), widths_[4]);
   for (int i = 0; i < amount_columns_; ++i) {
-    text_ += ' ';
+    line_text_.add(' ');
     amount_.clear();
     append_money(amount_, row.amount(i));
-    append_right(text_, amount_, widths_[5 + i]);
+    line_text_.add_right(amount_, widths_[5 + i]);
   }
   end_line();
 }

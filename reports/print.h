@@ -40,7 +40,7 @@ class Print {
 
 // Fixed-width text lines, amounts as money, written to a stream the caller
 // owns. Every amount column starts after 74 characters with the usual widths.
-// A line is composed in a reused string and written whole: a stream
+// A line is composed in a reused buffer and written whole: a stream
 // insertion per field cost more than the text itself.
 class PrintText : public Print {
  public:
@@ -58,6 +58,32 @@ class PrintText : public Print {
   void print_total(const Report_Entry& row, const std::string& label) override;
 
  protected:
+  // The line being composed: fields are copied into a buffer that only
+  // grows, so that a field costs a copy rather than a string append.
+  class Line {
+   public:
+    void clear() { used_ = 0; }
+    void add(const char* text, std::size_t size);
+    void add(const std::string& text) { add(text.data(), text.size()); }
+    void add(char c) { *room(1) = c; }
+    void add_blanks(std::size_t count);
+    // As std::right << std::setw(width): blanks first; a longer text is kept whole.
+    void add_right(const char* text, std::size_t size, int width);
+    void add_right(const std::string& text, int width) { add_right(text.data(), text.size(), width); }
+    // As std::left << std::setw(width): blanks after; a longer text is kept whole.
+    void add_left(const std::string& text, int width);
+    // The text cut to the width and padded on the right to it.
+    void add_cut(const std::string& text, int width);
+    const char* data() const { return buffer_.data(); }
+    std::size_t size() const { return used_; }
+
+   private:
+    char* room(std::size_t size);
+
+    std::string buffer_;
+    std::size_t used_ = 0;
+  };
+
   // Each amount right in its column, then one blank.
   void write_amounts(const Report_Entry& row);
   // The first `digits` characters of the number, right in the number column,
@@ -70,7 +96,7 @@ class PrintText : public Print {
 
   int widths_[8];
   std::ostream* out_;
-  std::string text_;    // the line being composed
+  Line line_text_;
   std::string amount_;  // one amount's text
 };
 
@@ -82,6 +108,10 @@ class PrintRDAText : public PrintText {
       : PrintText(widths, summary, amount_columns, out) {}
 
   void print_item(const Report_Entry& row, const std::string& category_name) override;
+
+ private:
+  // A life that is not given (negative) leaves its column blank.
+  void add_life(int life, int width);
 };
 
 #endif  // REPORTS_PRINT_H_

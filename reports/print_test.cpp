@@ -71,6 +71,21 @@ TEST_F(Print_Test, PlainItemRowWidensForALongName) {
   EXPECT_EQ(out.str(), "505.000.01 " + long_name + "   " + "        $5.00 \n");
 }
 
+// Each line starts afresh however long the one before it was, and a column
+// wider than any line so far is padded in full.
+TEST_F(Print_Test, LinesOfAnyLengthFollowOneAnother) {
+  std::ostringstream out;
+  const int wide[8] = {10, 16, 38, 3, 3, 300, 13, 13};
+  PrintText printer(wide, false, 1, out);
+  const std::string long_text(500, 'x');
+  printer.print_line(long_text);
+  printer.print_item(row("505.000.01", "Fees", 5), "");
+  printer.print_line("");
+  printer.print_line("short");
+  EXPECT_EQ(out.str(), long_text + "\n" + "505.000.01 Fees" + std::string(56, ' ') + "   " + std::string(295, ' ') +
+                           "$5.00 \n\nshort\n");
+}
+
 TEST_F(Print_Test, ReserveItemRowCutsNamesAndShowsLives) {
   std::ostringstream out;
   PrintRDAText printer(widths, false, 3, out);

@@ -7,6 +7,18 @@
 #include "core/stores.h"
 #include "reports/report_texts.h"
 
+// The sort keys of an asset and its reserve-study form (null for an asset
+// without lives), looked up once per asset: the cast behind them costs more
+// than a comparison.
+struct Life_Key {
+  double life;  // 0 for an asset without lives
+  const std::string* category;
+  const std::string* name;
+  std::int64_t id;
+  Asset* asset;
+  RDA_Asset* rda;
+};
+
 namespace {
 
 const std::string rda_rem_title = "RDA Rem Report";
@@ -15,22 +27,7 @@ const std::string rda_rem_csv_header = "rem:use:cost:fully:assign";
 // Its own table, though it equals the report's column widths.
 const int rda_column_widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
 
-const RDA_Asset* rda_asset_of(const Asset* asset) { return dynamic_cast<const RDA_Asset*>(asset); }
-
-double life_of(const Asset* asset) {
-  const RDA_Asset* rda_asset = rda_asset_of(asset);
-  return rda_asset == nullptr ? 0.0 : rda_asset->remaining_life();
-}
-
-const std::string& category_of(Asset* asset) {
-  RDA_Asset* rda_asset = dynamic_cast<RDA_Asset*>(asset);
-  return rda_asset == nullptr ? empty_name : rda_asset->category();
-}
-
-bool is_unfunded(const Asset* asset) {
-  const RDA_Asset* rda_asset = rda_asset_of(asset);
-  return rda_asset != nullptr && rda_asset->is_unfunded();
-}
+RDA_Asset* rda_asset_of(Asset* asset) { return dynamic_cast<RDA_Asset*>(asset); }
 
 // Negative, zero or positive as a sorts before, with or after b; a life that
 // is not a number sorts after every number and level with another such life.
@@ -39,19 +36,10 @@ int compare_lives(double a, double b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// The sort keys of an asset, looked up once per asset: the casts behind them
-// cost more than a comparison.
-struct Life_Key {
-  double life;
-  const std::string* category;
-  const std::string* name;
-  std::int64_t id;
-  Asset* asset;
-};
-
 Life_Key key_of(Asset* asset, bool input_name) {
-  return {life_of(asset), &category_of(asset), input_name ? &asset->input_name() : &asset->standard_name(),
-          asset->id(), asset};
+  RDA_Asset* rda = rda_asset_of(asset);
+  return {rda == nullptr ? 0.0 : rda->remaining_life(), rda == nullptr ? &empty_name : &rda->category(),
+          input_name ? &asset->input_name() : &asset->standard_name(), asset->id(), asset, rda};
 }
 
 // The keys in order; std::string::compare compares bytes.
@@ -62,6 +50,21 @@ bool by_life(const Life_Key& a, const Life_Key& b) {
   if (order != 0) return order < 0;
   return a.id < b.id;
 }
+
+// The document's assets, headings included, in remaining-life order.
+std::vector<Life_Key> sorted_by_life(Asset_List& document, bool input_name) {
+  std::vector<Life_Key> keys;
+  keys.reserve(document.assets()->size());
+  for (Asset* asset : *document.assets()) keys.push_back(key_of(asset, input_name));
+  std::stable_sort(keys.begin(), keys.end(), by_life);
+  return keys;
+}
+
+// The lives as the report shows them: -1 for an asset without lives.
+double remaining_life_of(const Life_Key& key) { return key.rda == nullptr ? -1.0 : key.rda->remaining_life(); }
+double useful_life_of(const Life_Key& key) { return key.rda == nullptr ? -1.0 : key.rda->useful_life(); }
+
+bool is_unfunded(const Life_Key& key) { return key.rda != nullptr && key.rda->is_unfunded(); }
 
 // The group's subtotal, added into the grand total.
 void close_group(Print& printer, const Report_Entry& remtotal, Report_Entry& total) {
@@ -90,20 +93,11 @@ void RDA_Rem_Report::text_report(int year, std::ostream& out) {
   report_year(text_printer, *document);
 }
 
-Report_Entry RDA_Rem_Report::item_row(Asset* asset) {
-  return Report_Entry(asset->record(), shown_name(asset), asset->amounts(), remaining_life(asset),
-                      useful_life(asset));
-}
-
-std::vector<Asset*> RDA_Rem_Report::sorted_by_life(Asset_List& document) const {
-  std::vector<Life_Key> keys;
-  keys.reserve(document.assets()->size());
-  for (Asset* asset : *document.assets()) keys.push_back(key_of(asset, name_flag));
-  std::stable_sort(keys.begin(), keys.end(), by_life);
-  std::vector<Asset*> sorted;
-  sorted.reserve(keys.size());
-  for (const Life_Key& key : keys) sorted.push_back(key.asset);
-  return sorted;
+void RDA_Rem_Report::print_item(Print& printer, const Life_Key& key) {
+  Asset* asset = key.asset;
+  printer.print_item(Report_Entry(asset->record(), shown_name(asset), asset->amounts(), remaining_life_of(key),
+                                  useful_life_of(key)),
+                     asset->parent_name());
 }
 
 // A group stands for the whole years of its lives, so 2.2 and 2.7 share a
@@ -114,28 +108,28 @@ void RDA_Rem_Report::report_year(Print& printer, Asset_List& document) {
                         static_cast<unsigned>(heading_year(document.year())));
   Report_Entry total;
   Report_Entry remtotal;
-  std::vector<Asset*> unfunded;
-  const std::vector<Asset*> sorted = sorted_by_life(document);
-  double current_life = sorted.empty() ? 0.0 : remaining_life(sorted.front());
-  for (Asset* asset : sorted) {
-    if (!asset->is_item()) continue;
-    if (is_unfunded(asset)) {
-      unfunded.push_back(asset);
+  std::vector<const Life_Key*> unfunded;
+  const std::vector<Life_Key> sorted = sorted_by_life(document, name_flag);
+  double current_life = sorted.empty() ? 0.0 : remaining_life_of(sorted.front());
+  for (const Life_Key& key : sorted) {
+    if (!key.asset->is_item()) continue;
+    if (is_unfunded(key)) {
+      unfunded.push_back(&key);
       continue;
     }
-    const double whole_life = std::trunc(remaining_life(asset));
+    const double whole_life = std::trunc(remaining_life_of(key));
     if (whole_life != current_life) {
       close_group(printer, remtotal, total);
       remtotal.set_amounts(0);
       printer.print_line("");
     }
-    remtotal.add_amounts(asset->amounts());
+    remtotal.add_amounts(key.asset->amounts());
     current_life = whole_life;
-    printer.print_item(item_row(asset), asset->parent_name());
+    print_item(printer, key);
   }
   close_group(printer, remtotal, total);
   if (!unfunded.empty()) printer.print_line("");
-  for (Asset* asset : unfunded) printer.print_item(item_row(asset), asset->parent_name());
+  for (const Life_Key* key : unfunded) print_item(printer, *key);
   printer.print_total(total, "Grand ");
 }
 

@@ -15,6 +15,9 @@
 bool by_life_standard_name(Asset* a, Asset* b);
 bool by_life_input_name(Asset* a, Asset* b);
 
+// The sort keys of one asset (defined with the report).
+struct Life_Key;
+
 // The reserve study by remaining life: one group of items per whole number
 // of years, each closed by a subtotal, the unfunded items apart after them,
 // and a grand total of the funded ones. Text only: it has no
@@ -41,9 +44,8 @@ class RDA_Rem_Report : public Raw_Reports {
   void report_year(Print& printer, Asset_List& document);
 
  private:
-  Report_Entry item_row(Asset* asset);
-  // A copy of the document's assets, headings included, in remaining-life order.
-  std::vector<Asset*> sorted_by_life(Asset_List& document) const;
+  // An item row with the lives of its sort key.
+  void print_item(Print& printer, const Life_Key& key);
 };
 
 #endif  // REPORTS_RDA_REM_REPORT_H_

@@ -52,11 +52,12 @@ std::string Report_Entry::trace_text() const {
   return out.str();
 }
 
+// Only the amounts outlive the popped row.
 void Report_Line_Stack::roll_up() {
   if (rows_.size() < 2) return;
-  const Report_Entry top_row = rows_.back();
+  const Cost_Triple amounts = rows_.back().amounts();
   rows_.pop_back();
-  rows_.back() += top_row;
+  rows_.back().add_amounts(amounts);
 }
 
 void Report_Line_Stack::subtract_top() {
