@@ -20,23 +20,26 @@ bool exact_cents(double magnitude, std::uint64_t& cents) {
   return std::fabs(std::fma(magnitude, 100.0, -static_cast<double>(cents))) < 0.25;
 }
 
-// The whole text written backwards from `end`, in one pass over the digits;
-// returns its first character.
+// The whole text written backwards from `end`, a group of three digits at
+// a time; returns its first character.
 char* grouped_cents(bool negative, std::uint64_t cents, char* end) {
   char* p = end;
   *--p = static_cast<char>('0' + cents % 10);
   *--p = static_cast<char>('0' + cents / 10 % 10);
   *--p = '.';
   std::uint64_t whole = cents / 100;
-  for (int group = 0;; ++group) {
-    if (group == 3) {
-      *--p = ',';
-      group = 0;
-    }
-    *--p = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-    if (whole == 0) break;
+  for (; whole >= 1000; whole /= 1000) {
+    const unsigned group = static_cast<unsigned>(whole % 1000);
+    *--p = static_cast<char>('0' + group % 10);
+    *--p = static_cast<char>('0' + group / 10 % 10);
+    *--p = static_cast<char>('0' + group / 100);
+    *--p = ',';
   }
+  unsigned lead = static_cast<unsigned>(whole);
+  do {
+    *--p = static_cast<char>('0' + lead % 10);
+    lead /= 10;
+  } while (lead != 0);
   if (negative) *--p = '-';
   *--p = '$';
   return p;
