@@ -33,7 +33,7 @@ void RDA::trace_line() { trace_current_line("PROCESS["); }
 
 bool RDA::is_heading(const std::vector<std::string>& tokens) {
   for (std::size_t i = 3; i < tokens.size(); ++i)
-    if (!trim(tokens[i]).empty()) return false;
+    if (!is_blank(tokens[i])) return false;
   return true;
 }
 
@@ -86,7 +86,7 @@ bool RDA::read_values(double values[5]) {
   const std::vector<std::string>& tokens = line_reader->tokens;
   bool read[5];
   for (int i = 0; i < 5; ++i) {
-    const std::string field = trim(tokens[static_cast<std::size_t>(4 + i)]);
+    const std::string_view field = trimmed(tokens[static_cast<std::size_t>(4 + i)]);
     read[i] = field.empty() || leading_amount(field, values[i]);
   }
   const bool lives_short = values[1] < 90.0;
