@@ -91,6 +91,7 @@ void Audited::add_amount_line(Name_Record* record) {
 
 bool Audited::has_duplicates() {
   std::vector<std::int64_t> ids;
+  ids.reserve(static_cast<std::size_t>(current_list->size()));
   for (int i = 0; i < current_list->size(); ++i) ids.push_back(current_list->at(i)->id());
   const std::vector<std::int64_t> repeats = repeated_ids(ids);
   for (std::int64_t id : repeats) error(4, asset_id_text(id));

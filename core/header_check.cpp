@@ -99,12 +99,13 @@ std::string without_separators(std::string_view text) {
 
 }  // namespace
 
+// Most fields are plain decimals, always finite; only a field with a
+// separator needs a copy.
 bool leading_amount(std::string_view text, double& value) {
+  if (plain_decimal(text, value)) return true;
   double parsed = 0.0;
-  // Most fields are plain decimals; only one with a separator needs a copy.
-  const bool read = plain_decimal(text, parsed) ||
-                    (text.find(',') == std::string_view::npos ? leading_double(text, parsed)
-                                                              : leading_double(without_separators(text), parsed));
+  const bool read = text.find(',') == std::string_view::npos ? leading_double(text, parsed)
+                                                              : leading_double(without_separators(text), parsed);
   if (!read || !std::isfinite(parsed)) return false;
   value = parsed;
   return true;
@@ -112,6 +113,10 @@ bool leading_amount(std::string_view text, double& value) {
 
 std::vector<std::int64_t> repeated_ids(std::vector<std::int64_t> ids) {
   std::sort(ids.begin(), ids.end());
+  return sorted_repeats(ids);
+}
+
+std::vector<std::int64_t> sorted_repeats(const std::vector<std::int64_t>& ids) {
   std::vector<std::int64_t> repeats;
   for (std::size_t i = 1; i < ids.size(); ++i)
     if (ids[i] == ids[i - 1]) repeats.push_back(ids[i]);

@@ -45,6 +45,8 @@ bool leading_amount(std::string_view text, double& value);
 
 // The numbers that repeat, ascending, once for every repeat.
 std::vector<std::int64_t> repeated_ids(std::vector<std::int64_t> ids);
+// The same for numbers already in ascending order.
+std::vector<std::int64_t> sorted_repeats(const std::vector<std::int64_t>& ids);
 
 // The start of a record line's trace: prefix, line number in three columns,
 // ", ", token count and "] ".

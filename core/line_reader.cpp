@@ -41,7 +41,7 @@ void Line_Reader::read_document(const Document& document) {
 // The token strings live from line to line: assigning into them needs no
 // allocation once they have grown to the document's widest fields.
 void Line_Reader::load_line(const std::string& line) {
-  const bool has_cr = line.find('\r') != std::string::npos;
+  const bool has_cr = std::string_view(line).find('\r') != std::string_view::npos;
   if (has_cr) stripped_ = strip_cr(line);
   const std::string& text = has_cr ? stripped_ : line;
   if (tokens.empty()) tokens.emplace_back();

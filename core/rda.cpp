@@ -140,7 +140,7 @@ void RDA::roll_up() {
 
 bool RDA::has_duplicates() {
   std::sort(seen_ids.begin(), seen_ids.end());
-  const std::vector<std::int64_t> repeats = repeated_ids(seen_ids);
+  const std::vector<std::int64_t> repeats = sorted_repeats(seen_ids);
   for (std::int64_t id : repeats) error(4, rda_name_map.at(id)->text());
   return !repeats.empty();
 }

@@ -59,6 +59,7 @@ void Unaudited::add_asset(Name_Record* record) {
 
 bool Unaudited::has_duplicates() {
   std::vector<std::int64_t> ids;
+  ids.reserve(static_cast<std::size_t>(current_list->size()));
   for (int i = 0; i < current_list->size(); ++i) ids.push_back(current_list->at(i)->id());
   const std::vector<std::int64_t> repeats = repeated_ids(ids);
   for (std::int64_t id : repeats) error(4, unaudited_name_map.at(id)->text());
