@@ -47,8 +47,9 @@ void Audited::add_asset(Name_Record* record) {
 // number is reported and reads as 0. False when one was reported.
 bool Audited::read_amounts(double dfundValue[3]) {
   const std::vector<std::string>& tokens = line_reader->tokens;
-  const std::string fundValue[3] = {tokens[3].empty() ? "0" : tokens[3], tokens[4].empty() ? "0" : tokens[4],
-                                    tokens[5]};
+  const std::string_view zero = "0";
+  const std::string_view fundValue[3] = {tokens[3].empty() ? zero : tokens[3], tokens[4].empty() ? zero : tokens[4],
+                                         tokens[5]};
   bool converted = true;
   for (int i = 0; i < 3; ++i) {
     if (leading_amount(fundValue[i], dfundValue[i])) continue;
@@ -90,6 +91,7 @@ void Audited::add_amount_line(Name_Record* record) {
 
 bool Audited::has_duplicates() {
   std::vector<std::int64_t> ids;
+  ids.reserve(static_cast<std::size_t>(current_list->size()));
   for (int i = 0; i < current_list->size(); ++i) ids.push_back(current_list->at(i)->id());
   const std::vector<std::int64_t> repeats = repeated_ids(ids);
   for (std::int64_t id : repeats) error(4, asset_id_text(id));

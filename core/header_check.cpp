@@ -26,26 +26,45 @@ bool leading_int(const std::string& text, int& value) {
 
 namespace {
 
-// A whole number of at most 15 digits, optionally signed, is the most common
-// field; as a double it is exact, so strtod's result is known without it.
-bool whole_number(const std::string& text, double& value) {
-  const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (text.size() == sign || text.size() - sign > 15) return false;
-  long long digits = 0;
-  for (std::size_t i = sign; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    digits = digits * 10 + (text[i] - '0');
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Appends the digits at `p` to `digits`; returns the end of them.
+const char* read_digits(const char* p, const char* end, std::uint64_t& digits) {
+  for (; p != end && is_digit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+  return p;
+}
+
+// A plain decimal ("-12.50", "7") of at most 15 digits is the common field:
+// its digits as a whole number and the power of ten are both exact doubles,
+// so their quotient is the correctly rounded value strtod gives. Every other
+// form (blanks, exponents, hex, inf, nan, trailing text) is left to strtod.
+bool plain_decimal(std::string_view text, double& value) {
+  static const double powers_of_ten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = !text.empty() && text[0] == '-';
+  const char* p = text.data() + (negative || (!text.empty() && text[0] == '+') ? 1 : 0);
+  const char* const end = text.data() + text.size();
+  std::uint64_t digits = 0;  // wraps harmlessly when there are too many
+  const char* const point = read_digits(p, end, digits);
+  const char* last = point;
+  std::ptrdiff_t decimals = 0;
+  if (point != end && *point == '.') {
+    last = read_digits(point + 1, end, digits);
+    decimals = last - point - 1;
   }
-  value = static_cast<double>(digits);
-  if (text[0] == '-') value = -value;
+  const std::ptrdiff_t count = (point - p) + decimals;
+  if (last != end || count == 0 || count > 15) return false;
+  value = static_cast<double>(digits) / powers_of_ten[decimals];
+  if (negative) value = -value;
   return true;
 }
 
 }  // namespace
 
-bool leading_double(const std::string& text, double& value) {
-  if (whole_number(text, value)) return true;
-  const char* begin = text.c_str();
+bool leading_double(std::string_view text, double& value) {
+  if (plain_decimal(text, value)) return true;
+  const std::string terminated(text);  // strtod reads up to a NUL
+  const char* begin = terminated.c_str();
   char* end = nullptr;
   const double parsed = std::strtod(begin, &end);
   if (end == begin) return false;
@@ -55,10 +74,8 @@ bool leading_double(const std::string& text, double& value) {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // A ',' after a digit and before exactly three digits.
-bool is_separator(const std::string& text, std::size_t i) {
+bool is_separator(std::string_view text, std::size_t i) {
   if (text[i] != ',' || i == 0 || !is_digit(text[i - 1]) || i + 3 >= text.size()) return false;
   for (std::size_t k = i + 1; k <= i + 3; ++k)
     if (!is_digit(text[k])) return false;
@@ -66,26 +83,29 @@ bool is_separator(const std::string& text, std::size_t i) {
 }
 
 // The text with the separators of its leading whole number left out.
-std::string without_separators(const std::string& text) {
+std::string without_separators(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::string result = text.substr(0, i);
+  std::string result(text.substr(0, i));
   for (; i < text.size(); ++i) {
     if (is_separator(text, i)) continue;
     if (!is_digit(text[i])) break;
     result += text[i];
   }
-  return result + text.substr(i);
+  result += text.substr(i);
+  return result;
 }
 
 }  // namespace
 
-bool leading_amount(const std::string& text, double& value) {
+// Most fields are plain decimals, always finite; only a field with a
+// separator needs a copy.
+bool leading_amount(std::string_view text, double& value) {
+  if (plain_decimal(text, value)) return true;
   double parsed = 0.0;
-  // Most fields have no separator and need no copy.
-  const bool read = text.find(',') == std::string::npos ? leading_double(text, parsed)
-                                                         : leading_double(without_separators(text), parsed);
+  const bool read = text.find(',') == std::string_view::npos ? leading_double(text, parsed)
+                                                              : leading_double(without_separators(text), parsed);
   if (!read || !std::isfinite(parsed)) return false;
   value = parsed;
   return true;
@@ -93,20 +113,24 @@ bool leading_amount(const std::string& text, double& value) {
 
 std::vector<std::int64_t> repeated_ids(std::vector<std::int64_t> ids) {
   std::sort(ids.begin(), ids.end());
+  return sorted_repeats(ids);
+}
+
+std::vector<std::int64_t> sorted_repeats(const std::vector<std::int64_t>& ids) {
   std::vector<std::int64_t> repeats;
   for (std::size_t i = 1; i < ids.size(); ++i)
     if (ids[i] == ids[i - 1]) repeats.push_back(ids[i]);
   return repeats;
 }
 
-std::string trace_head(const std::string& prefix, int line_number, int token_count) {
+std::string trace_head(const char* prefix, int line_number, int token_count) {
   std::ostringstream out;
   out.imbue(std::locale::classic());
   out << prefix << std::setw(3) << line_number << ", " << token_count << "] ";
   return out.str();
 }
 
-void trace_current_line(const std::string& prefix) {
+void trace_current_line(const char* prefix) {
   if (!debug) return;
   log_line(trace_head(prefix, line_reader->line_number(), line_reader->token_count()) + " " +
            line_reader->tokens[0]);
@@ -161,9 +185,12 @@ bool blank_key_fields(const std::vector<std::string>& tokens) {
   return tokens.size() > 2 && tokens[2].empty();
 }
 
-std::string trim(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  const std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+std::string trim(const std::string& text) { return std::string(trimmed(text)); }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
 }
+
+bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/asset_list.h"
@@ -26,26 +27,32 @@ bool blank_key_fields(const std::vector<std::string>& tokens);
 
 // Removes leading and trailing blanks (code 32 only).
 std::string trim(const std::string& text);
+// The same without a copy: the part of the text between its outer blanks.
+std::string_view trimmed(std::string_view text);
+// True when the text holds nothing but blanks (code 32).
+bool is_blank(std::string_view text);
 
 // Reads a decimal integer at the start of the text like strtol, within int;
 // false when there is none or it does not fit.
 bool leading_int(const std::string& text, int& value);
 // Reads a number at the start of the text like strtod; false when there is none.
-bool leading_double(const std::string& text, double& value);
+bool leading_double(std::string_view text, double& value);
 // Reads an amount of a yearly document like strtod, taking in thousands
 // separators (a ',' between digits of the whole part followed by exactly three
 // digits). False when the text does not begin with a number or the value is
 // not finite (beyond double, "inf", "nan").
-bool leading_amount(const std::string& text, double& value);
+bool leading_amount(std::string_view text, double& value);
 
 // The numbers that repeat, ascending, once for every repeat.
 std::vector<std::int64_t> repeated_ids(std::vector<std::int64_t> ids);
+// The same for numbers already in ascending order.
+std::vector<std::int64_t> sorted_repeats(const std::vector<std::int64_t>& ids);
 
 // The start of a record line's trace: prefix, line number in three columns,
 // ", ", token count and "] ".
-std::string trace_head(const std::string& prefix, int line_number, int token_count);
+std::string trace_head(const char* prefix, int line_number, int token_count);
 // When `debug` is on, logs the trace head of the reader's current line, a
 // blank and the whole line.
-void trace_current_line(const std::string& prefix);
+void trace_current_line(const char* prefix);
 
 #endif  // CORE_HEADER_CHECK_H_

@@ -138,6 +138,41 @@ TEST(Header_Check_Test, LeadingDoubleOfWholeNumbersIsStrtods) {
   }
 }
 
+// Decimals are read without strtod where that is exact; every form must still
+// give strtod's value, sign of zero and all, and whether a number was read.
+TEST(Header_Check_Test, LeadingDoubleOfDecimalsIsStrtods) {
+  for (const char* text :
+       {"0.1", "-0.0", "+0.50", "5.", ".5", "-.5", "+.5", "141479.88", "1934.93", "0.000000000000001",
+        "123456789012345", "12345678901234.5", "1234567890123456", "1234567890.123456", "0.30000000000000004",
+        "9007199254740993", "1.2.3", "12.5x", " 1.5", "1.5 ", "1.5e2", "1.5E-2", "0x1.8p1", "inf", "-Infinity",
+        "nan", "-nan", "1e-400", "4e-320", "00000000000000000000001.5", "18446744073709551617",
+        "123456789012345678901.5", ".", "-.", "+", "..5", "5..", "-+5", "1,5"}) {
+    SCOPED_TRACE(text);
+    char* end = nullptr;
+    const double expected = std::strtod(text, &end);
+    double value = 0.25;
+    EXPECT_EQ(leading_double(text, value), end != text);
+    if (end == text) {
+      EXPECT_EQ(value, 0.25);
+    } else if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(value));
+      EXPECT_EQ(std::signbit(value), std::signbit(expected));
+    } else {
+      EXPECT_EQ(value, expected);
+      EXPECT_EQ(std::signbit(value), std::signbit(expected));
+    }
+  }
+}
+
+// The views of a field give what the copying forms give.
+TEST(Header_Check_Test, TrimmedAndBlankAgreeWithTrim) {
+  for (const char* text : {" 505.000.01 ", "\tx ", "   ", "", "a  b", "x"}) {
+    SCOPED_TRACE(std::string("\"") + text + "\"");
+    EXPECT_EQ(std::string(trimmed(text)), trim(text));
+    EXPECT_EQ(is_blank(text), trim(text).empty());
+  }
+}
+
 TEST(Header_Check_Test, RepeatedIdsOncePerRepeat) {
   EXPECT_EQ(repeated_ids({5, 3, 5, 1, 5, 3}), (std::vector<std::int64_t>{3, 5, 5}));
   EXPECT_TRUE(repeated_ids({}).empty());

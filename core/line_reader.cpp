@@ -1,5 +1,7 @@
 #include "core/line_reader.h"
 
+#include <cstring>
+
 Line_Reader* line_reader = nullptr;
 
 Line_Reader::Line_Reader(char separator) : separator_(separator) {}
@@ -29,14 +31,42 @@ void Line_Reader::read_document(const Document& document) {
   callback_->begin_file();
   for (std::size_t i = 1; i < document.size(); ++i) {
     ++line_number_;
-    tokens.clear();
-    const std::string line = strip_cr(document[i]);
-    tokens.push_back(line);
-    split(line, tokens);
+    load_line(document[i]);
     token_count_ = static_cast<int>(tokens.size());
     callback_->process_line();
   }
   callback_->end_file();
+}
+
+// The token strings live from line to line: assigning into them needs no
+// allocation once they have grown to the document's widest fields.
+void Line_Reader::load_line(const std::string& line) {
+  const bool has_cr = std::string_view(line).find('\r') != std::string_view::npos;
+  if (has_cr) stripped_ = strip_cr(line);
+  const std::string& text = has_cr ? stripped_ : line;
+  if (tokens.empty()) tokens.emplace_back();
+  tokens[0].assign(text);
+  tokens.resize(assign_fields(text, 1));
+}
+
+std::size_t Line_Reader::assign_fields(std::string_view text, std::size_t index) {
+  const char* start = text.data();
+  const char* const end = start + text.size();
+  for (;;) {
+    const char* found = static_cast<const char*>(std::memchr(start, separator_, end - start));
+    const char* const stop = found != nullptr ? found : end;
+    const std::size_t length = static_cast<std::size_t>(stop - start);
+    if (index < tokens.size()) {
+      // assign would check for an overlap, which cannot occur here
+      tokens[index].clear();
+      tokens[index].append(start, length);
+    } else {
+      tokens.emplace_back(start, length);
+    }
+    ++index;
+    if (found == nullptr) return index;
+    start = found + 1;
+  }
 }
 
 bool Line_Reader::read_all(const Catalogue& catalogue) {

@@ -2,6 +2,7 @@
 #define CORE_LINE_READER_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/callback.h"
@@ -36,12 +37,18 @@ class Line_Reader {
 
  private:
   void read_document(const Document& document);
+  // Makes `tokens` the whole line and its fields, reusing their buffers.
+  void load_line(const std::string& line);
+  // Writes the fields of the text into tokens[index].. (grown as needed);
+  // returns the index after the last.
+  std::size_t assign_fields(std::string_view text, std::size_t index);
 
   int line_number_ = 0;
   bool done_ = false;
   int token_count_ = 0;
   char separator_;
   std::string file_name_;
+  std::string stripped_;  // a line whose carriage returns are removed
   Callback* callback_ = nullptr;
 };
 

@@ -89,6 +89,27 @@ TEST(Line_Reader_Test, FeedsTokensLineNumbersAndCallsInOrder) {
   EXPECT_EQ(callback.counts, (std::vector<int>{3, 2, 2, 4, 3}));
 }
 
+// The token strings are reused from line to line: long fields, narrower and
+// wider lines must leave nothing of an earlier line behind.
+TEST(Line_Reader_Test, ReusedTokensHoldOnlyTheCurrentLine) {
+  Line_Reader reader(':');
+  Recording_Callback callback;
+  callback.line_reader_ = &reader;
+  reader.set_callback(&callback);
+  reader.read_all({{"doc.csv", "a field longer than any buffer:and another long one:c", "x:y", "",
+                    "1:2:3:4:5\r", "short\r:again a rather long field"}});
+  const std::vector<Tokens> expected = {
+      {"a field longer than any buffer:and another long one:c", "a field longer than any buffer",
+       "and another long one", "c"},
+      {"x:y", "x", "y"},
+      {"", ""},
+      {"1:2:3:4:5", "1", "2", "3", "4", "5"},
+      {"short:again a rather long field", "short", "again a rather long field"},
+  };
+  EXPECT_EQ(callback.lines, expected);
+  EXPECT_EQ(callback.counts, (std::vector<int>{4, 3, 2, 6, 3}));
+}
+
 TEST(Line_Reader_Test, LineZeroHoldsOnlyItsFields) {
   Line_Reader reader(':');
   Recording_Callback callback;

@@ -33,7 +33,7 @@ void RDA::trace_line() { trace_current_line("PROCESS["); }
 
 bool RDA::is_heading(const std::vector<std::string>& tokens) {
   for (std::size_t i = 3; i < tokens.size(); ++i)
-    if (!trim(tokens[i]).empty()) return false;
+    if (!is_blank(tokens[i])) return false;
   return true;
 }
 
@@ -86,7 +86,7 @@ bool RDA::read_values(double values[5]) {
   const std::vector<std::string>& tokens = line_reader->tokens;
   bool read[5];
   for (int i = 0; i < 5; ++i) {
-    const std::string field = trim(tokens[static_cast<std::size_t>(4 + i)]);
+    const std::string_view field = trimmed(tokens[static_cast<std::size_t>(4 + i)]);
     read[i] = field.empty() || leading_amount(field, values[i]);
   }
   const bool lives_short = values[1] < 90.0;
@@ -140,7 +140,7 @@ void RDA::roll_up() {
 
 bool RDA::has_duplicates() {
   std::sort(seen_ids.begin(), seen_ids.end());
-  const std::vector<std::int64_t> repeats = repeated_ids(seen_ids);
+  const std::vector<std::int64_t> repeats = sorted_repeats(seen_ids);
   for (std::int64_t id : repeats) error(4, rda_name_map.at(id)->text());
   return !repeats.empty();
 }

@@ -1,13 +1,10 @@
 #include "core/unaudited.h"
 
-#include <iomanip>
-#include <locale>
-#include <sstream>
-
 #include "core/brenvik.h"
 #include "core/header_check.h"
 #include "core/line_reader.h"
 #include "core/logging.h"
+#include "core/number_text.h"
 #include "core/stores.h"
 
 Unaudited::Unaudited() : AbstractAssetInput("Unaudited") {}
@@ -59,6 +56,7 @@ void Unaudited::add_asset(Name_Record* record) {
 
 bool Unaudited::has_duplicates() {
   std::vector<std::int64_t> ids;
+  ids.reserve(static_cast<std::size_t>(current_list->size()));
   for (int i = 0; i < current_list->size(); ++i) ids.push_back(current_list->at(i)->id());
   const std::vector<std::int64_t> repeats = repeated_ids(ids);
   for (std::int64_t id : repeats) error(4, unaudited_name_map.at(id)->text());
@@ -66,11 +64,12 @@ bool Unaudited::has_duplicates() {
 }
 
 void Unaudited::end_file() {
-  std::ostringstream year_text;
-  year_text.imbue(std::locale::classic());
-  year_text << std::setw(4) << current_list->year();
+  // The year right-aligned in four columns, as setw(4) would print it.
+  std::string year_text;
+  append_integer(year_text, current_list->year());
+  if (year_text.size() < 4) year_text.insert(0, 4 - year_text.size(), ' ');
   if (current_list->size() == 0 || has_duplicates()) {
-    error(8, "Unaudited year " + year_text.str());
+    error(8, "Unaudited year " + year_text);
     discard_document(current_list);
   } else if (is_category_id(current_list->at(0)->id())) {
     unaudited_documents->push_back(current_list);
@@ -79,6 +78,6 @@ void Unaudited::end_file() {
     discard_document(current_list);
   }
   current_list = nullptr;
-  if (debug) log_line("Unaudited " + year_text.str() + " ENDFILE");
+  if (debug) log_line("Unaudited " + year_text + " ENDFILE");
   driver->reclaim_reader();
 }
