@@ -2,6 +2,7 @@
 #define REPORTS_PRINT_CSV_H_
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/print.h"
@@ -17,6 +18,8 @@ extern const std::string csv_can_colons;
 // An amount as the shortest decimal text that reads back as the same
 // double, never with an exponent: 141479.88, 12345.678, 2500000.
 std::string csv_amount(double value);
+// The same text appended to `line`.
+void append_csv_amount(std::string& line, double value);
 
 // The first n colons of a run; a count below 0 or above 14 is the whole run.
 std::string colon_run(const std::string& run, int n);
@@ -34,6 +37,7 @@ class Collected_Lines {
   Collected_Lines& operator=(const Collected_Lines&) = delete;
 
   void push_back(const std::string& line) { lines_->push_back(line); }
+  void push_back(std::string&& line) { lines_->push_back(std::move(line)); }
   std::vector<std::string>* hand_over() {
     handed_over_ = true;
     return lines_;
@@ -61,7 +65,8 @@ class PrintCSV : public Print {
   std::vector<std::string>* lines() { return lines_.hand_over(); }
 
  protected:
-  void write_amounts(const Report_Entry& row);
+  // Each amount and a colon, appended to the line.
+  void write_amounts(std::string& line, const Report_Entry& row) const;
   void heading_line(const Report_Entry& row, std::size_t digits);
   void closing_line(const Report_Entry& row, const std::string& label, const char* kind);
 
@@ -98,7 +103,7 @@ class PrintCSVCan : public Print {
   std::vector<std::string>* lines() { return lines_.hand_over(); }
 
  protected:
-  void write_amounts(const Report_Entry& row);
+  void write_amounts(std::string& line, const Report_Entry& row) const;
 
   std::string empty_row_;
   std::string total_suffix_;
