@@ -2,7 +2,6 @@
 #define REPORTS_BUDGET_ANALYSIS_H_
 
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,13 +53,15 @@ class Budget_Analysis {
   void raise(int code, const std::string& text, std::vector<std::string>& issues);
   void heading_block(int earlier_year, int later_year);
   void amount_lines(const char* label, int year, const Cost_Triple& first, const Cost_Triple& second);
+  // The three amounts, a blank between each two.
+  void amount_fields(const Cost_Triple& amounts);
   void count_table();
 
   double rate;
   int issue_counts[17] = {};
   Forensic_Report* settings;
   OReport* owner;
-  std::ostringstream text_buffer;
+  std::string summary;  // the heading or summary lines being composed
   Cost_Triple last_year_totals[2];
   Cost_Triple this_year_totals[2];
   double error_band;

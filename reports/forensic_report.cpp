@@ -1,12 +1,10 @@
 #include "reports/forensic_report.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 
 #include "commands/report_commands.h"
 #include "core/logging.h"
+#include "core/number_text.h"
 #include "reports/budget_analysis.h"
 #include "reports/rda_forensic.h"
 
@@ -15,6 +13,12 @@ namespace {
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 const std::string forensic_title = "Forensic Report";
+
+// The blanks that fill a field of the width around a text of the size.
+void append_blanks(std::string& out, std::size_t size, int width) {
+  const std::size_t column = static_cast<std::size_t>(std::max(width, 0));
+  if (column > size) out.append(column - size, ' ');
+}
 
 }  // namespace
 
@@ -37,18 +41,26 @@ const std::string no_ratio_text = "n/a";
 double error_band_of(double delta_percent) { return delta_percent <= 0 ? 0.05 : delta_percent / 100; }
 
 std::string ratio_text(double value, double base, int decimals) {
-  if (base == 0) return no_ratio_text;
-  // One stream serves every ratio: building and imbuing one per ratio cost
-  // more than the ratio.
-  static std::ostringstream text = [] {
-    std::ostringstream made;
-    made.imbue(std::locale::classic());
-    made << std::fixed;
-    return made;
-  }();
-  text.str(std::string());
-  text << std::setprecision(decimals) << value;
-  return text.str();
+  std::string text;
+  append_ratio(text, value, base, decimals);
+  return text;
+}
+
+void append_ratio(std::string& out, double value, double base, int decimals) {
+  if (base == 0)
+    out += no_ratio_text;
+  else
+    append_fixed(out, value, decimals);
+}
+
+void append_right_aligned(std::string& out, const std::string& text, int width) {
+  append_blanks(out, text.size(), width);
+  out += text;
+}
+
+void append_left_aligned(std::string& out, const std::string& text, int width) {
+  out += text;
+  append_blanks(out, text.size(), width);
 }
 
 bool find_year_pair(const OReport& report, const std::string& title, int year,

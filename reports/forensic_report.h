@@ -31,6 +31,14 @@ extern const std::string no_ratio_text;  // "n/a"
 // The value in fixed notation with `decimals` decimals (classic locale), or
 // no_ratio_text when its base is 0.
 std::string ratio_text(double value, double base, int decimals);
+// The same text appended to `out`.
+void append_ratio(std::string& out, double value, double base, int decimals);
+
+// The text padded with blanks to the width as a stream field would be: with
+// std::right the blanks come first, with std::left after; a longer text is
+// kept whole. The analyses compose their lines with these, not in streams.
+void append_right_aligned(std::string& out, const std::string& text, int width);
+void append_left_aligned(std::string& out, const std::string& text, int width);
 
 // Looks up the documents of year and year + 1 in the report; when one is
 // missing, hands "<title>: from year <year> report does not exist." (or

@@ -85,12 +85,14 @@ class RDA_Forensic_Report : public OReport {
   void amount_line(const std::string& label, const Cost_Triple& amounts);
   void percent_line(const Cost_Triple& percents);
   void count_lines();
+  void count_line(const std::string& value, int code);
   void issue_table();
   int issue_total() const;
   double issues_per_asset() const;
   double year_over_year_change() const;
 
   std::vector<std::string> issue_texts;
+  std::string summary;  // the heading or summary lines being composed
   int issue_counts[31] = {};
   Cost_Triple calculated_totals;
   Cost_Triple this_year_totals;
