@@ -72,12 +72,15 @@ std::string csv_cell(int count, int base) {
 
 }  // namespace
 
-Budget_Analysis::Budget_Analysis(Forensic_Report& settings, OReport& owner)
-    : rate(settings.get_inflation_row().rda),
-      settings(&settings),
-      owner(&owner),
-      error_band(settings.get_error_band()),
-      inflation_row(settings.get_inflation_row()) {}
+Budget_Analysis::Budget_Analysis(Forensic_Report& settings, OReport& owner) : settings(&settings), owner(&owner) {
+  take_settings(settings);
+}
+
+void Budget_Analysis::take_settings(const Forensic_Report& report) {
+  rate = report.get_inflation_row().rda;
+  error_band = report.get_error_band();
+  inflation_row = report.get_inflation_row();
+}
 
 void Budget_Analysis::print_text(int year, std::ostream& out) {
   Asset_List* earlier = nullptr;
@@ -120,6 +123,7 @@ void Budget_Analysis::compare_years(Print& printer, Asset_List& earlier, Asset_L
   std::sort(a.begin(), a.end(), asset_id_less);
   std::sort(b.begin(), b.end(), asset_id_less);
   std::fill(std::begin(issue_counts), std::end(issue_counts), 0);
+  for (int section = 0; section < 2; ++section) last_year_totals[section] = this_year_totals[section] = zero_amounts;
   printed_section = -1;
   std::size_t i = 0;
   std::size_t j = 0;

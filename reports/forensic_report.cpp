@@ -105,15 +105,25 @@ int Forensic_Report::band_check(double old_amount, double new_amount, double rat
   return 0;
 }
 
+Forensic_Report::~Forensic_Report() = default;
+
 void Forensic_Report::text_report(int year, std::ostream& out) {
   if (!set_band(year - 1)) {
     log_error("No inflation rate for " + std::to_string(year - 1));
     return;
   }
-  OReport* reports[3] = {new Audited_Forensic_Report(*this), new Unaudited_Forensic_Report(*this),
-                         new RDA_Forensic_Report(*this)};
-  for (OReport* report : reports) report->text_report(year - 1, out);
-  for (OReport* report : reports) delete report;
+  if (rda == nullptr) {
+    audited.reset(new Audited_Forensic_Report(*this));
+    unaudited.reset(new Unaudited_Forensic_Report(*this));
+    rda.reset(new RDA_Forensic_Report(*this));
+  } else {
+    audited->take_settings(*this);
+    unaudited->take_settings(*this);
+    rda->take_settings(*this);
+  }
+  audited->text_report(year - 1, out);
+  unaudited->text_report(year - 1, out);
+  rda->text_report(year - 1, out);
 }
 
 const std::string& Forensic_Report::title() { return forensic_title; }
@@ -129,6 +139,8 @@ Audited_Forensic_Report::Audited_Forensic_Report(Forensic_Report& report)
 
 Audited_Forensic_Report::~Audited_Forensic_Report() = default;
 
+void Audited_Forensic_Report::take_settings(const Forensic_Report& report) { analysis->take_settings(report); }
+
 void Audited_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
 
 Unaudited_Forensic_Report::Unaudited_Forensic_Report(Forensic_Report& report)
@@ -137,5 +149,7 @@ Unaudited_Forensic_Report::Unaudited_Forensic_Report(Forensic_Report& report)
       analysis(new Budget_Analysis(report, *this)) {}
 
 Unaudited_Forensic_Report::~Unaudited_Forensic_Report() = default;
+
+void Unaudited_Forensic_Report::take_settings(const Forensic_Report& report) { analysis->take_settings(report); }
 
 void Unaudited_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }

@@ -9,7 +9,10 @@
 #include "core/stores.h"
 #include "reports/oreport.h"
 
+class Audited_Forensic_Report;
 class Budget_Analysis;
+class RDA_Forensic_Report;
+class Unaudited_Forensic_Report;
 
 // Texts shared by the forensic analyses.
 extern const std::string budget_banner_association;  // 38 blanks, the association, a line end
@@ -53,6 +56,7 @@ bool find_year_pair(const OReport& report, const std::string& title, int year,
 class Forensic_Report : public OReport {
  public:
   explicit Forensic_Report(bool name_flag);
+  ~Forensic_Report() override;
 
   // Sets the band from the delta setting and the inflation row of the year;
   // false (the row is then all zeros) when the table has no row for it.
@@ -86,6 +90,11 @@ class Forensic_Report : public OReport {
   double low_limit = 0.0;
   double high_limit = 0.0;
   Inflation_Rate inflation_row;
+  // The three analyses, built at the first year and handed the band of each
+  // year after: building one copies its kind's name list and map.
+  std::unique_ptr<Audited_Forensic_Report> audited;
+  std::unique_ptr<Unaudited_Forensic_Report> unaudited;
+  std::unique_ptr<RDA_Forensic_Report> rda;
 };
 
 // The audited statements of two years compared by a Budget_Analysis, with
@@ -94,6 +103,9 @@ class Audited_Forensic_Report : public OReport {
  public:
   explicit Audited_Forensic_Report(Forensic_Report& report);
   ~Audited_Forensic_Report() override;
+
+  // The band and inflation row the report holds now, for the next analysis.
+  void take_settings(const Forensic_Report& report);
 
   void text_report(int year, std::ostream& out) override;
   double remaining_life(Asset*) override { return 0.0; }
@@ -116,6 +128,8 @@ class Unaudited_Forensic_Report : public OReport {
  public:
   explicit Unaudited_Forensic_Report(Forensic_Report& report);
   ~Unaudited_Forensic_Report() override;
+
+  void take_settings(const Forensic_Report& report);
 
   void text_report(int year, std::ostream& out) override;
   double remaining_life(Asset*) override { return 0.0; }

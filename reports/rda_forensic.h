@@ -27,6 +27,9 @@ class RDA_Forensic_Report : public OReport {
  public:
   explicit RDA_Forensic_Report(Forensic_Report& report);
 
+  // Takes the rate, band and inflation row the report holds now.
+  void take_settings(const Forensic_Report& report);
+
   // The analysis of year and year + 1; a log line and nothing written when
   // one of them has no study.
   void text_report(int year, std::ostream& stream) override;
@@ -98,10 +101,10 @@ class RDA_Forensic_Report : public OReport {
   Cost_Triple this_year_totals;
   Cost_Triple last_year_totals;
   double unfunded_liability = 0.0;
-  double rate;
-  double error_band;
-  double low_limit;
-  double high_limit;
+  double rate = 0.0;
+  double error_band = 0.0;
+  double low_limit = 0.0;
+  double high_limit = 0.0;
   Inflation_Rate inflation_row;
 };
 
