@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <utility>
+#include <cmath>
 
 #include "core/number_text.h"
 
@@ -10,15 +10,6 @@ const std::string csv_colons = "::::::::::::::";
 const std::string csv_can_colons = "::::::::::::::";
 
 namespace {
-
-// A line is seldom longer than this; one allocation holds it.
-const std::size_t line_reserve = 128;
-
-std::string new_line() {
-  std::string line;
-  line.reserve(line_reserve);
-  return line;
-}
 
 void append_id_text(std::string& line, const Report_Entry& row) {
   if (row.record() == nullptr)
@@ -38,6 +29,11 @@ void append_title(std::string& line, const Report_Entry& row) {
 }  // namespace
 
 void append_csv_amount(std::string& line, double value) {
+  // Most amounts of the standard-name files are zeros of absent entries.
+  if (value == 0 && !std::signbit(value)) {
+    line += '0';
+    return;
+  }
   // Fixed notation without a precision is the shortest text that reads back
   // as the same value; a double needs at most 309 integer digits.
   char text[400];
@@ -78,25 +74,25 @@ void PrintCSV::write_amounts(std::string& line, const Report_Entry& row) const {
 
 void PrintCSV::heading_line(const Report_Entry& row, std::size_t digits) {
   print_blank_line();
-  std::string line = new_line();
+  std::string& line = lines_.start_line();
   append_id_text(line, row);
   line.resize(std::min(line.size(), digits));
   line += ':';
   line += row.name();
   line += ':';
   line += category_suffix_;
-  lines_.push_back(std::move(line));
+  lines_.add_started_line();
 }
 
 void PrintCSV::closing_line(const Report_Entry& row, const std::string& label, const char* kind) {
-  std::string line = new_line();
+  std::string& line = lines_.start_line();
   line += ':';
   line += label;
   line += kind;
   line += ':';
   line += total_suffix_;
   write_amounts(line, row);
-  lines_.push_back(std::move(line));
+  lines_.add_started_line();
 }
 
 void PrintCSV::print_category(const Report_Entry& row) {
@@ -109,10 +105,10 @@ void PrintCSV::print_subcategory(const Report_Entry& row) {
 
 void PrintCSV::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;
-  std::string line = new_line();
+  std::string& line = lines_.start_line();
   append_title(line, row);
   write_amounts(line, row);
-  lines_.push_back(std::move(line));
+  lines_.add_started_line();
 }
 
 void PrintCSV::print_subtotal(const Report_Entry& row, const std::string& label) {
@@ -124,7 +120,7 @@ void PrintCSV::print_total(const Report_Entry& row, const std::string& label) {
 }
 
 void PrintRDACSV::print_item(const Report_Entry& row, const std::string&) {
-  std::string line = new_line();
+  std::string& line = lines_.start_line();
   append_title(line, row);
   append_integer(line, row.remaining_life());
   line += ':';
@@ -134,7 +130,7 @@ void PrintRDACSV::print_item(const Report_Entry& row, const std::string&) {
     append_csv_amount(line, row.amount(i));
     line += ':';
   }
-  lines_.push_back(std::move(line));
+  lines_.add_started_line();
 }
 
 PrintCSVCan::PrintCSVCan(bool summary, int amount_columns, int fields)
@@ -163,16 +159,16 @@ void PrintCSVCan::print_subcategory(const Report_Entry& row) { print_category(ro
 
 void PrintCSVCan::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;
-  std::string line = new_line();
+  std::string& line = lines_.start_line();
   write_amounts(line, row);
-  lines_.push_back(std::move(line));
+  lines_.add_started_line();
 }
 
 void PrintCSVCan::print_subtotal(const Report_Entry& row, const std::string&) {
-  std::string line = new_line();
+  std::string& line = lines_.start_line();
   line += total_suffix_;
   write_amounts(line, row);
-  lines_.push_back(std::move(line));
+  lines_.add_started_line();
 }
 
 void PrintCSVCan::print_total(const Report_Entry& row, const std::string& label) { print_subtotal(row, label); }
@@ -180,13 +176,13 @@ void PrintCSVCan::print_total(const Report_Entry& row, const std::string& label)
 // A life the row does not carry (below 0) leaves its field empty.
 void PrintRDACSVCan::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;
-  std::string line = new_line();
+  std::string& line = lines_.start_line();
   if (row.remaining_life() >= 0) append_integer(line, row.remaining_life());
   line += ':';
   if (row.useful_life() >= 0) append_integer(line, row.useful_life());
   line += ':';
   write_amounts(line, row);
-  lines_.push_back(std::move(line));
+  lines_.add_started_line();
 }
 
 PrintRowTitles::PrintRowTitles(bool summary, int amount_columns, int)
@@ -197,9 +193,9 @@ void PrintRowTitles::print_line(const std::string& text) { titles_.push_back(tex
 void PrintRowTitles::print_blank_line() { print_line(empty_title_); }
 
 void PrintRowTitles::add_title(const Report_Entry& row) {
-  std::string line = new_line();
+  std::string& line = titles_.start_line();
   append_title(line, row);
-  titles_.push_back(std::move(line));
+  titles_.add_started_line();
 }
 
 void PrintRowTitles::print_category(const Report_Entry& row) {

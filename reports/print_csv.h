@@ -2,7 +2,6 @@
 #define REPORTS_PRINT_CSV_H_
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "reports/print.h"
@@ -37,7 +36,13 @@ class Collected_Lines {
   Collected_Lines& operator=(const Collected_Lines&) = delete;
 
   void push_back(const std::string& line) { lines_->push_back(line); }
-  void push_back(std::string&& line) { lines_->push_back(std::move(line)); }
+  // A line is composed in one reused buffer and copied in at its own size:
+  // most are short, and a fresh string per line cost an allocation.
+  std::string& start_line() {
+    buffer_.clear();
+    return buffer_;
+  }
+  void add_started_line() { lines_->push_back(buffer_); }
   std::vector<std::string>* hand_over() {
     handed_over_ = true;
     return lines_;
@@ -45,6 +50,7 @@ class Collected_Lines {
 
  private:
   std::vector<std::string>* lines_;
+  std::string buffer_;
   bool handed_over_ = false;
 };
 
