@@ -105,13 +105,7 @@ void Budget_Analysis::heading_block(int earlier_year, int later_year) {
   summary += " - ";
   append_integer(summary, later_year);
   summary += " " + settings->title() + " Analysis Summary\n";
-  summary += "     Estimated inflation  ";
-  append_general(summary, rate * 100, 3);
-  summary += "%\n     Consumer Price Index ";
-  append_general(summary, inflation_row.cpi * 100, 3);
-  summary += "%\n     Error band +/- ";
-  append_general(summary, error_band * 100, 3);
-  summary += "%\n";
+  append_band_lines(summary, rate, inflation_row.cpi, error_band);
 }
 
 // A merge by asset number: it runs until both documents are used up and

@@ -63,6 +63,16 @@ void append_left_aligned(std::string& out, const std::string& text, int width) {
   append_blanks(out, text.size(), width);
 }
 
+void append_band_lines(std::string& out, double rate, double cpi, double error_band) {
+  out += "     Estimated inflation  ";
+  append_general(out, rate * 100, 3);
+  out += "%\n     Consumer Price Index ";
+  append_general(out, cpi * 100, 3);
+  out += "%\n     Error band +/- ";
+  append_general(out, error_band * 100, 3);
+  out += "%\n";
+}
+
 bool find_year_pair(const OReport& report, const std::string& title, int year,
                     void (*report_line)(const std::string&), Asset_List*& earlier, Asset_List*& later) {
   earlier = report.year_list(year);

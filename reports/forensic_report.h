@@ -43,6 +43,10 @@ void append_ratio(std::string& out, double value, double base, int decimals);
 void append_right_aligned(std::string& out, const std::string& text, int width);
 void append_left_aligned(std::string& out, const std::string& text, int width);
 
+// The lines under the title of an analysis summary: the estimated inflation,
+// the price index and the band, as percentages of three significant digits.
+void append_band_lines(std::string& out, double rate, double cpi, double error_band);
+
 // Looks up the documents of year and year + 1 in the report; when one is
 // missing, hands "<title>: from year <year> report does not exist." (or
 // ":  to year " and year + 1) to `report_line` and returns false.
@@ -98,7 +102,8 @@ class Forensic_Report : public OReport {
 };
 
 // The audited statements of two years compared by a Budget_Analysis, with
-// the band and inflation row the forensic report holds when it is built.
+// the band and inflation row the forensic report holds when it is built or
+// at take_settings.
 class Audited_Forensic_Report : public OReport {
  public:
   explicit Audited_Forensic_Report(Forensic_Report& report);

@@ -22,7 +22,8 @@ extern const std::vector<std::string> rda_forensic_rows;
 // expected from last year's cost grown by inflation. Counts each finding,
 // sums both years, the expected values and the unfunded liability, prints
 // the assets with findings (unless summary output is on) and a summary.
-// Built from the band and inflation row the forensic report holds then.
+// Uses the band and inflation row the forensic report holds when it is built
+// or at take_settings.
 class RDA_Forensic_Report : public OReport {
  public:
   explicit RDA_Forensic_Report(Forensic_Report& report);

@@ -79,13 +79,7 @@ void RDA_Forensic_Report::heading_lines(int earlier_year, int later_year) {
   summary += " - ";
   append_integer(summary, later_year);
   summary += " " + title() + " Analysis Summary\n";
-  summary += "     Estimated inflation  ";
-  append_general(summary, rate * 100, 3);
-  summary += "%\n     Consumer Price Index ";
-  append_general(summary, inflation_row.cpi * 100, 3);
-  summary += "%\n     Error band +/- ";
-  append_general(summary, error_band * 100, 3);
-  summary += "%\n";
+  append_band_lines(summary, rate, inflation_row.cpi, error_band);
 }
 
 // Zero divisors are not guarded here: the stream's own texts of infinities
