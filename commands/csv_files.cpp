@@ -1,7 +1,10 @@
-// The two writers of colon-separated files.
+// The two writers of colon-separated files. Each file is composed whole in
+// a string and written at once: a stream insertion per field cost more than
+// the text itself.
 #include <algorithm>
 
 #include "commands/report_commands.h"
+#include "core/number_text.h"
 #include "reports/oreport.h"
 
 namespace {
@@ -17,19 +20,34 @@ std::string colon_run(int n) {
 // A row title holds two fields: the number and the name.
 const int title_fields = 2;
 
+std::size_t total_size(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  return size;
+}
+
 }  // namespace
 
 void Report_Commands::write_year_csv(int year, const std::vector<std::string>* titles, const std::string* header,
                                      const std::vector<std::string>& lines) {
-  const std::string title_sep = colon_run(title_sep_width);
-  open_file(std::to_string(year) + "_" + file_name + ".csv");
-  if (header != nullptr) file << title_sep << ":" << *header << "\n";
+  std::string text;
+  text.reserve(total_size(lines) + (titles != nullptr ? total_size(*titles) : 0));
+  if (header != nullptr) text += colon_run(title_sep_width) + ":" + *header + "\n";
   if (titles != nullptr) {
-    for (std::size_t i = 0; i < titles->size(); ++i)
-      file << (*titles)[i] << ":" << (i < lines.size() ? lines[i] : std::string()) << "\n";
+    for (std::size_t i = 0; i < titles->size(); ++i) {
+      text += (*titles)[i];
+      text += ':';
+      if (i < lines.size()) text += lines[i];
+      text += '\n';
+    }
   } else {
-    for (const std::string& line : lines) file << line << "\n";
+    for (const std::string& line : lines) {
+      text += line;
+      text += '\n';
+    }
   }
+  open_file(std::to_string(year) + "_" + file_name + ".csv");
+  file.write(text.data(), static_cast<std::streamsize>(text.size()));
   close_file();
 }
 
@@ -43,23 +61,27 @@ void Report_Commands::write_multi_year_csv(const std::vector<std::string>* title
       std::max(1, titles != nullptr ? report->line_fields() - title_fields : report->value_columns());
   const std::string indent = titles != nullptr ? colon_run(title_fields) : std::string();
   const std::string title_sep = colon_run(group_fields);
-  open_file(file_name + ".csv");
-  file << indent;
-  for (const Year_Lines& year : years) file << year.year << title_sep;
-  file << ":\n";
+  std::string text = indent;
+  for (const Year_Lines& year : years) {
+    append_integer(text, year.year);
+    text += title_sep;
+  }
+  text += ":\n";
   if (header != nullptr) {
-    file << indent;
-    for (std::size_t i = 0; i < years.size(); ++i) file << *header;
-    file << ":\n";
+    text += indent;
+    for (std::size_t i = 0; i < years.size(); ++i) text += *header;
+    text += ":\n";
   }
   std::size_t rows = 0;
   for (const Year_Lines& year : years) rows = std::max(rows, year.lines->size());
   if (titles != nullptr) rows = titles->size();
   const std::string missing = titles != nullptr ? "FAIL:" + colon_run(group_fields - 1) : title_sep;
   for (std::size_t row = 0; row < rows; ++row) {
-    if (titles != nullptr) file << (*titles)[row];
-    for (const Year_Lines& year : years) file << (row < year.lines->size() ? (*year.lines)[row] : missing);
-    file << "\n";
+    if (titles != nullptr) text += (*titles)[row];
+    for (const Year_Lines& year : years) text += row < year.lines->size() ? (*year.lines)[row] : missing;
+    text += '\n';
   }
+  open_file(file_name + ".csv");
+  file.write(text.data(), static_cast<std::streamsize>(text.size()));
   close_file();
 }

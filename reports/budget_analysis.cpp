@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <iomanip>
-#include <locale>
 
 #include "core/logging.h"
 #include "core/money.h"
 #include "core/name_record.h"
+#include "core/number_text.h"
 #include "reports/forensic_report.h"
 #include "reports/oreport.h"
 #include "reports/print.h"
@@ -73,13 +72,14 @@ std::string csv_cell(int count, int base) {
 
 }  // namespace
 
-Budget_Analysis::Budget_Analysis(Forensic_Report& settings, OReport& owner)
-    : rate(settings.get_inflation_row().rda),
-      settings(&settings),
-      owner(&owner),
-      error_band(settings.get_error_band()),
-      inflation_row(settings.get_inflation_row()) {
-  text_buffer.imbue(std::locale::classic());
+Budget_Analysis::Budget_Analysis(Forensic_Report& settings, OReport& owner) : settings(&settings), owner(&owner) {
+  take_settings(settings);
+}
+
+void Budget_Analysis::take_settings(const Forensic_Report& report) {
+  rate = report.get_inflation_row().rda;
+  error_band = report.get_error_band();
+  inflation_row = report.get_inflation_row();
 }
 
 void Budget_Analysis::print_text(int year, std::ostream& out) {
@@ -94,17 +94,18 @@ void Budget_Analysis::analyse(Asset_List& earlier, Asset_List& later, std::ostre
                      std::to_string(earlier.year()) + " to " + std::to_string(later.year()));
   compare_years(printer, earlier, later);
   heading_block(earlier.year(), later.year());
-  printer.print_line(text_buffer.str());
-  text_buffer.str("");
+  printer.print_line(summary);
+  summary.clear();
   text_summary(printer, earlier.year());
 }
 
 void Budget_Analysis::heading_block(int earlier_year, int later_year) {
-  text_buffer << std::defaultfloat << std::setprecision(3);
-  text_buffer << "\f " << earlier_year << " - " << later_year << " " << settings->title() << " Analysis Summary\n";
-  text_buffer << "     Estimated inflation  " << rate * 100 << "%\n";
-  text_buffer << "     Consumer Price Index " << inflation_row.cpi * 100 << "%\n";
-  text_buffer << "     Error band +/- " << error_band * 100 << "%\n";
+  summary += "\f ";
+  append_integer(summary, earlier_year);
+  summary += " - ";
+  append_integer(summary, later_year);
+  summary += " " + settings->title() + " Analysis Summary\n";
+  append_band_lines(summary, rate, inflation_row.cpi, error_band);
 }
 
 // A merge by asset number: it runs until both documents are used up and
@@ -116,6 +117,7 @@ void Budget_Analysis::compare_years(Print& printer, Asset_List& earlier, Asset_L
   std::sort(a.begin(), a.end(), asset_id_less);
   std::sort(b.begin(), b.end(), asset_id_less);
   std::fill(std::begin(issue_counts), std::end(issue_counts), 0);
+  for (int section = 0; section < 2; ++section) last_year_totals[section] = this_year_totals[section] = zero_amounts;
   printed_section = -1;
   std::size_t i = 0;
   std::size_t j = 0;
@@ -188,51 +190,64 @@ void Budget_Analysis::compare_component(double old_amount, double new_amount, in
 void Budget_Analysis::amount_lines(const char* label, int year, const Cost_Triple& first, const Cost_Triple& second) {
   const Cost_Triple* amounts[2] = {&first, &second};
   for (int k = 0; k < 2; ++k) {
-    text_buffer << label << std::right << std::setw(4) << year + k;
-    for (int c = 0; c < 3; ++c) text_buffer << (c == 0 ? "" : " ") << std::setw(15) << money((*amounts[k])[c]);
-    text_buffer << "\n";
+    summary += label;
+    append_right_aligned(summary, std::to_string(year + k), 4);
+    amount_fields(*amounts[k]);
+    summary += '\n';
+  }
+}
+
+void Budget_Analysis::amount_fields(const Cost_Triple& amounts) {
+  for (int c = 0; c < 3; ++c) {
+    if (c != 0) summary += ' ';
+    append_right_aligned(summary, money(amounts[c]), 15);
   }
 }
 
 void Budget_Analysis::text_summary(Print& printer, int year) {
   const Cost_Triple dA = last_year_totals[0] - last_year_totals[1];
   const Cost_Triple dB = this_year_totals[0] - this_year_totals[1];
-  const Cost_Triple difference = dB - dA;
-  text_buffer << budget_analysis_columns << "\n";
+  summary += budget_analysis_columns + "\n";
   amount_lines("Revenue            ", year, last_year_totals[0], this_year_totals[0]);
-  text_buffer << "\n";
+  summary += '\n';
   amount_lines("Expense            ", year, last_year_totals[1], this_year_totals[1]);
-  text_buffer << "\n";
+  summary += '\n';
   amount_lines("revenue - expense  ", year, dA, dB);
-  text_buffer << "\n" << comparison_heading << "\n" << budget_analysis_columns << "\n";
-  text_buffer << std::right << std::setw(23) << "Difference";
-  for (int c = 0; c < 3; ++c) text_buffer << (c == 0 ? "" : " ") << std::setw(15) << money(difference[c]);
-  text_buffer << "\n" << std::setw(23) << "percent difference";
-  for (int c = 0; c < 3; ++c) text_buffer << std::setw(15) << ratio_text((dB[c] / dA[c] - 1) * 100, dA[c], 2) << "%";
-  text_buffer << "\n\nTotal Assets " << issue_counts[total_assets] << "\nTotal Issues " << issue_counts[total_issues]
-              << "\n";
-  printer.print_line(text_buffer.str());
-  text_buffer.str("");
+  summary += "\n" + comparison_heading + "\n" + budget_analysis_columns + "\n";
+  append_right_aligned(summary, "Difference", 23);
+  amount_fields(dB - dA);
+  summary += '\n';
+  append_right_aligned(summary, "percent difference", 23);
+  for (int c = 0; c < 3; ++c) {
+    append_right_aligned(summary, ratio_text((dB[c] / dA[c] - 1) * 100, dA[c], 2), 15);
+    summary += '%';
+  }
+  summary += "\n\nTotal Assets " + std::to_string(issue_counts[total_assets]) + "\nTotal Issues " +
+             std::to_string(issue_counts[total_issues]) + "\n";
+  printer.print_line(summary);
+  summary.clear();
   if (issue_counts[total_issues] == 0) {
     printer.print_line("No issues found");
     return;
   }
   count_table();
-  printer.print_line(text_buffer.str());
-  text_buffer.str("");
+  printer.print_line(summary);
+  summary.clear();
 }
 
 // In summary output every code is listed, zeros included.
 void Budget_Analysis::count_table() {
   const int assets = issue_counts[total_assets];
-  text_buffer << "Issues/Asset " << ratio_text(issue_counts[total_issues] / static_cast<double>(assets), assets, 2)
-              << "\n\ncount      %   Description \n";
+  summary += "Issues/Asset ";
+  append_ratio(summary, issue_counts[total_issues] / static_cast<double>(assets), assets, 2);
+  summary += "\n\ncount      %   Description \n";
   for (int code = added; code < 17; ++code) {
     const int count = issue_counts[code];
     if (count == 0 && !OReport::is_summary_only()) continue;
-    text_buffer << std::right << std::setw(5) << count << " " << std::setw(5)
-                << ratio_text(count / static_cast<double>(assets) * 100, assets, 2) << "%   "
-                << budget_analysis_rows[static_cast<std::size_t>(code)] << "\n";
+    append_right_aligned(summary, std::to_string(count), 5);
+    summary += ' ';
+    append_right_aligned(summary, ratio_text(count / static_cast<double>(assets) * 100, assets, 2), 5);
+    summary += "%   " + budget_analysis_rows[static_cast<std::size_t>(code)] + "\n";
   }
 }
 

@@ -2,7 +2,6 @@
 #define REPORTS_BUDGET_ANALYSIS_H_
 
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,9 @@ class Budget_Analysis {
  public:
   Budget_Analysis(Forensic_Report& settings, OReport& owner);
 
+  // Takes the rate, band and inflation row the settings hold now.
+  void take_settings(const Forensic_Report& report);
+
   // The text analysis of year and year + 1; an error line when one is missing.
   void print_text(int year, std::ostream& out);
   // The colon-separated analysis in a new vector the caller owns; null,
@@ -37,7 +39,8 @@ class Budget_Analysis {
   const std::string* csv_header() const { return nullptr; }
 
   void analyse(Asset_List& earlier, Asset_List& later, std::ostream& out);
-  // The merge of the two documents by asset number.
+  // The merge of the two documents by asset number; it starts the counts
+  // and totals from zero.
   void compare_years(Print& printer, Asset_List& earlier, Asset_List& later);
   void text_summary(Print& printer, int year);
   void csv_summary(Print& printer);
@@ -54,16 +57,18 @@ class Budget_Analysis {
   void raise(int code, const std::string& text, std::vector<std::string>& issues);
   void heading_block(int earlier_year, int later_year);
   void amount_lines(const char* label, int year, const Cost_Triple& first, const Cost_Triple& second);
+  // The three amounts, a blank between each two.
+  void amount_fields(const Cost_Triple& amounts);
   void count_table();
 
-  double rate;
+  double rate = 0.0;
   int issue_counts[17] = {};
   Forensic_Report* settings;
   OReport* owner;
-  std::ostringstream text_buffer;
+  std::string summary;  // the heading or summary lines being composed
   Cost_Triple last_year_totals[2];
   Cost_Triple this_year_totals[2];
-  double error_band;
+  double error_band = 0.0;
   Inflation_Rate inflation_row;
   int printed_section = -1;  // the section whose heading was printed last
 };

@@ -111,4 +111,20 @@ TEST_F(Forensic_Real_Test, AuditedStatementsOf2019And2020MergeByNumber) {
             std::string::npos);
 }
 
+// The analyses are kept from one year to the next: no count, total or band
+// of one year may reach another, in whatever order the years come.
+TEST_F(Forensic_Real_Test, AReportKeptOverYearsWritesWhatNewOnesWrite) {
+  Forensic_Report kept(true);
+  for (int year : {2005, 2004, 2012, 2020}) {
+    Output_Capture quiet;
+    std::ostringstream again;
+    kept.text_report(year, again);
+    Forensic_Report once(true);
+    std::ostringstream fresh;
+    once.text_report(year, fresh);
+    EXPECT_FALSE(fresh.str().empty()) << year;
+    EXPECT_EQ(again.str(), fresh.str()) << year;
+  }
+}
+
 }  // namespace

@@ -1,12 +1,10 @@
 #include "reports/forensic_report.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 
 #include "commands/report_commands.h"
 #include "core/logging.h"
+#include "core/number_text.h"
 #include "reports/budget_analysis.h"
 #include "reports/rda_forensic.h"
 
@@ -15,6 +13,12 @@ namespace {
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 const std::string forensic_title = "Forensic Report";
+
+// The blanks that fill a field of the width around a text of the size.
+void append_blanks(std::string& out, std::size_t size, int width) {
+  const std::size_t column = static_cast<std::size_t>(std::max(width, 0));
+  if (column > size) out.append(column - size, ' ');
+}
 
 }  // namespace
 
@@ -37,18 +41,36 @@ const std::string no_ratio_text = "n/a";
 double error_band_of(double delta_percent) { return delta_percent <= 0 ? 0.05 : delta_percent / 100; }
 
 std::string ratio_text(double value, double base, int decimals) {
-  if (base == 0) return no_ratio_text;
-  // One stream serves every ratio: building and imbuing one per ratio cost
-  // more than the ratio.
-  static std::ostringstream text = [] {
-    std::ostringstream made;
-    made.imbue(std::locale::classic());
-    made << std::fixed;
-    return made;
-  }();
-  text.str(std::string());
-  text << std::setprecision(decimals) << value;
-  return text.str();
+  std::string text;
+  append_ratio(text, value, base, decimals);
+  return text;
+}
+
+void append_ratio(std::string& out, double value, double base, int decimals) {
+  if (base == 0)
+    out += no_ratio_text;
+  else
+    append_fixed(out, value, decimals);
+}
+
+void append_right_aligned(std::string& out, const std::string& text, int width) {
+  append_blanks(out, text.size(), width);
+  out += text;
+}
+
+void append_left_aligned(std::string& out, const std::string& text, int width) {
+  out += text;
+  append_blanks(out, text.size(), width);
+}
+
+void append_band_lines(std::string& out, double rate, double cpi, double error_band) {
+  out += "     Estimated inflation  ";
+  append_general(out, rate * 100, 3);
+  out += "%\n     Consumer Price Index ";
+  append_general(out, cpi * 100, 3);
+  out += "%\n     Error band +/- ";
+  append_general(out, error_band * 100, 3);
+  out += "%\n";
 }
 
 bool find_year_pair(const OReport& report, const std::string& title, int year,
@@ -93,15 +115,25 @@ int Forensic_Report::band_check(double old_amount, double new_amount, double rat
   return 0;
 }
 
+Forensic_Report::~Forensic_Report() = default;
+
 void Forensic_Report::text_report(int year, std::ostream& out) {
   if (!set_band(year - 1)) {
     log_error("No inflation rate for " + std::to_string(year - 1));
     return;
   }
-  OReport* reports[3] = {new Audited_Forensic_Report(*this), new Unaudited_Forensic_Report(*this),
-                         new RDA_Forensic_Report(*this)};
-  for (OReport* report : reports) report->text_report(year - 1, out);
-  for (OReport* report : reports) delete report;
+  if (rda == nullptr) {
+    audited.reset(new Audited_Forensic_Report(*this));
+    unaudited.reset(new Unaudited_Forensic_Report(*this));
+    rda.reset(new RDA_Forensic_Report(*this));
+  } else {
+    audited->take_settings(*this);
+    unaudited->take_settings(*this);
+    rda->take_settings(*this);
+  }
+  audited->text_report(year - 1, out);
+  unaudited->text_report(year - 1, out);
+  rda->text_report(year - 1, out);
 }
 
 const std::string& Forensic_Report::title() { return forensic_title; }
@@ -117,6 +149,8 @@ Audited_Forensic_Report::Audited_Forensic_Report(Forensic_Report& report)
 
 Audited_Forensic_Report::~Audited_Forensic_Report() = default;
 
+void Audited_Forensic_Report::take_settings(const Forensic_Report& report) { analysis->take_settings(report); }
+
 void Audited_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
 
 Unaudited_Forensic_Report::Unaudited_Forensic_Report(Forensic_Report& report)
@@ -125,5 +159,7 @@ Unaudited_Forensic_Report::Unaudited_Forensic_Report(Forensic_Report& report)
       analysis(new Budget_Analysis(report, *this)) {}
 
 Unaudited_Forensic_Report::~Unaudited_Forensic_Report() = default;
+
+void Unaudited_Forensic_Report::take_settings(const Forensic_Report& report) { analysis->take_settings(report); }
 
 void Unaudited_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }

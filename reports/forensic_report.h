@@ -9,7 +9,10 @@
 #include "core/stores.h"
 #include "reports/oreport.h"
 
+class Audited_Forensic_Report;
 class Budget_Analysis;
+class RDA_Forensic_Report;
+class Unaudited_Forensic_Report;
 
 // Texts shared by the forensic analyses.
 extern const std::string budget_banner_association;  // 38 blanks, the association, a line end
@@ -31,6 +34,18 @@ extern const std::string no_ratio_text;  // "n/a"
 // The value in fixed notation with `decimals` decimals (classic locale), or
 // no_ratio_text when its base is 0.
 std::string ratio_text(double value, double base, int decimals);
+// The same text appended to `out`.
+void append_ratio(std::string& out, double value, double base, int decimals);
+
+// The text padded with blanks to the width as a stream field would be: with
+// std::right the blanks come first, with std::left after; a longer text is
+// kept whole. The analyses compose their lines with these, not in streams.
+void append_right_aligned(std::string& out, const std::string& text, int width);
+void append_left_aligned(std::string& out, const std::string& text, int width);
+
+// The lines under the title of an analysis summary: the estimated inflation,
+// the price index and the band, as percentages of three significant digits.
+void append_band_lines(std::string& out, double rate, double cpi, double error_band);
 
 // Looks up the documents of year and year + 1 in the report; when one is
 // missing, hands "<title>: from year <year> report does not exist." (or
@@ -45,6 +60,7 @@ bool find_year_pair(const OReport& report, const std::string& title, int year,
 class Forensic_Report : public OReport {
  public:
   explicit Forensic_Report(bool name_flag);
+  ~Forensic_Report() override;
 
   // Sets the band from the delta setting and the inflation row of the year;
   // false (the row is then all zeros) when the table has no row for it.
@@ -78,14 +94,23 @@ class Forensic_Report : public OReport {
   double low_limit = 0.0;
   double high_limit = 0.0;
   Inflation_Rate inflation_row;
+  // The three analyses, built at the first year and handed the band of each
+  // year after: building one copies its kind's name list and map.
+  std::unique_ptr<Audited_Forensic_Report> audited;
+  std::unique_ptr<Unaudited_Forensic_Report> unaudited;
+  std::unique_ptr<RDA_Forensic_Report> rda;
 };
 
 // The audited statements of two years compared by a Budget_Analysis, with
-// the band and inflation row the forensic report holds when it is built.
+// the band and inflation row the forensic report holds when it is built or
+// at take_settings.
 class Audited_Forensic_Report : public OReport {
  public:
   explicit Audited_Forensic_Report(Forensic_Report& report);
   ~Audited_Forensic_Report() override;
+
+  // The band and inflation row the report holds now, for the next analysis.
+  void take_settings(const Forensic_Report& report);
 
   void text_report(int year, std::ostream& out) override;
   double remaining_life(Asset*) override { return 0.0; }
@@ -108,6 +133,8 @@ class Unaudited_Forensic_Report : public OReport {
  public:
   explicit Unaudited_Forensic_Report(Forensic_Report& report);
   ~Unaudited_Forensic_Report() override;
+
+  void take_settings(const Forensic_Report& report);
 
   void text_report(int year, std::ostream& out) override;
   double remaining_life(Asset*) override { return 0.0; }

@@ -217,4 +217,28 @@ TEST_F(Forensic_Report_Test, RatioTextOfAZeroBase) {
   }
 }
 
+// As a stream field: padded to the width on the side away from the
+// alignment, never cut, and a width of 0 or below adds nothing.
+TEST_F(Forensic_Report_Test, AlignedTextsAsStreamFields) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* right;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"n/a", 6, "   n/a", "n/a   "}, {"$1,030.00", 9, "$1,030.00", "$1,030.00"},
+      {"Difference", 4, "Difference", "Difference"}, {"", 2, "  ", "  "}, {"x", 0, "x", "x"}, {"x", -3, "x", "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+    std::string right = "<";
+    append_right_aligned(right, c.text, c.width);
+    EXPECT_EQ(right, std::string("<") + c.right);
+    std::string left = "<";
+    append_left_aligned(left, c.text, c.width);
+    EXPECT_EQ(left, std::string("<") + c.left);
+  }
+}
+
 }  // namespace

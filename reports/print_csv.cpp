@@ -1,25 +1,50 @@
 #include "reports/print_csv.h"
 
+#include <algorithm>
 #include <charconv>
-#include <locale>
+#include <cmath>
+
+#include "core/number_text.h"
 
 const std::string csv_colons = "::::::::::::::";
 const std::string csv_can_colons = "::::::::::::::";
 
 namespace {
 
-std::string id_text_of(const Report_Entry& row) {
-  return row.record() == nullptr ? std::string("00000000") : row.record()->id_text();
+void append_id_text(std::string& line, const Report_Entry& row) {
+  if (row.record() == nullptr)
+    line += "00000000";
+  else
+    line += row.record()->id_text();
+}
+
+// The number, the name and a colon after each.
+void append_title(std::string& line, const Report_Entry& row) {
+  append_id_text(line, row);
+  line += ':';
+  line += row.name();
+  line += ':';
 }
 
 }  // namespace
 
-std::string csv_amount(double value) {
+void append_csv_amount(std::string& line, double value) {
+  // Most amounts of the standard-name files are zeros of absent entries.
+  if (value == 0 && !std::signbit(value)) {
+    line += '0';
+    return;
+  }
   // Fixed notation without a precision is the shortest text that reads back
   // as the same value; a double needs at most 309 integer digits.
   char text[400];
   const std::to_chars_result result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  return std::string(text, result.ptr);
+  line.append(text, result.ptr);
+}
+
+std::string csv_amount(double value) {
+  std::string text;
+  append_csv_amount(text, value);
+  return text;
 }
 
 std::string colon_run(const std::string& run, int n) {
@@ -27,6 +52,9 @@ std::string colon_run(const std::string& run, int n) {
   return run.substr(0, static_cast<std::size_t>(n));
 }
 
+// The lines are composed as plain strings rather than in the line stream:
+// a csv file holds thousands of them and each stream insertion cost more
+// than its text.
 PrintCSV::PrintCSV(bool summary, int fields, int amount_columns)
     : Print(summary, amount_columns),
       empty_row_(colon_run(csv_colons, fields)),
@@ -37,20 +65,34 @@ void PrintCSV::print_line(const std::string& text) { lines_.push_back(text); }
 
 void PrintCSV::print_blank_line() { print_line(empty_row_); }
 
-void PrintCSV::write_amounts(const Report_Entry& row) {
-  for (int i = 0; i < amount_columns_; ++i) line_ << csv_amount(row.amount(i)) << ':';
+void PrintCSV::write_amounts(std::string& line, const Report_Entry& row) const {
+  for (int i = 0; i < amount_columns_; ++i) {
+    append_csv_amount(line, row.amount(i));
+    line += ':';
+  }
 }
 
 void PrintCSV::heading_line(const Report_Entry& row, std::size_t digits) {
   print_blank_line();
-  line_ << id_text_of(row).substr(0, digits) << ':' << row.name() << ':' << category_suffix_;
-  flush_line();
+  std::string& line = lines_.start_line();
+  append_id_text(line, row);
+  line.resize(std::min(line.size(), digits));
+  line += ':';
+  line += row.name();
+  line += ':';
+  line += category_suffix_;
+  lines_.add_started_line();
 }
 
 void PrintCSV::closing_line(const Report_Entry& row, const std::string& label, const char* kind) {
-  line_ << ':' << label << kind << ':' << total_suffix_;
-  write_amounts(row);
-  flush_line();
+  std::string& line = lines_.start_line();
+  line += ':';
+  line += label;
+  line += kind;
+  line += ':';
+  line += total_suffix_;
+  write_amounts(line, row);
+  lines_.add_started_line();
 }
 
 void PrintCSV::print_category(const Report_Entry& row) {
@@ -63,9 +105,10 @@ void PrintCSV::print_subcategory(const Report_Entry& row) {
 
 void PrintCSV::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;
-  line_ << id_text_of(row) << ':' << row.name() << ':';
-  write_amounts(row);
-  flush_line();
+  std::string& line = lines_.start_line();
+  append_title(line, row);
+  write_amounts(line, row);
+  lines_.add_started_line();
 }
 
 void PrintCSV::print_subtotal(const Report_Entry& row, const std::string& label) {
@@ -77,10 +120,17 @@ void PrintCSV::print_total(const Report_Entry& row, const std::string& label) {
 }
 
 void PrintRDACSV::print_item(const Report_Entry& row, const std::string&) {
-  line_ << id_text_of(row) << ':' << row.name() << ':' << row.remaining_life() << ':' << row.useful_life()
-        << ':';
-  for (int i = 0; i < 3; ++i) line_ << csv_amount(row.amount(i)) << ':';
-  flush_line();
+  std::string& line = lines_.start_line();
+  append_title(line, row);
+  append_integer(line, row.remaining_life());
+  line += ':';
+  append_integer(line, row.useful_life());
+  line += ':';
+  for (int i = 0; i < 3; ++i) {
+    append_csv_amount(line, row.amount(i));
+    line += ':';
+  }
+  lines_.add_started_line();
 }
 
 PrintCSVCan::PrintCSVCan(bool summary, int amount_columns, int fields)
@@ -92,8 +142,11 @@ void PrintCSVCan::print_line(const std::string& text) { lines_.push_back(text); 
 
 void PrintCSVCan::print_blank_line() { print_line(empty_row_); }
 
-void PrintCSVCan::write_amounts(const Report_Entry& row) {
-  for (int i = 0; i < amount_columns_; ++i) line_ << csv_amount(row.amount(i)) << ':';
+void PrintCSVCan::write_amounts(std::string& line, const Report_Entry& row) const {
+  for (int i = 0; i < amount_columns_; ++i) {
+    append_csv_amount(line, row.amount(i));
+    line += ':';
+  }
 }
 
 void PrintCSVCan::print_category(const Report_Entry&) {
@@ -106,26 +159,30 @@ void PrintCSVCan::print_subcategory(const Report_Entry& row) { print_category(ro
 
 void PrintCSVCan::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;
-  write_amounts(row);
-  flush_line();
+  std::string& line = lines_.start_line();
+  write_amounts(line, row);
+  lines_.add_started_line();
 }
 
 void PrintCSVCan::print_subtotal(const Report_Entry& row, const std::string&) {
-  line_ << total_suffix_;
-  write_amounts(row);
-  flush_line();
+  std::string& line = lines_.start_line();
+  line += total_suffix_;
+  write_amounts(line, row);
+  lines_.add_started_line();
 }
 
 void PrintCSVCan::print_total(const Report_Entry& row, const std::string& label) { print_subtotal(row, label); }
 
+// A life the row does not carry (below 0) leaves its field empty.
 void PrintRDACSVCan::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;
-  if (row.remaining_life() >= 0) line_ << row.remaining_life();
-  line_ << ':';
-  if (row.useful_life() >= 0) line_ << row.useful_life();
-  line_ << ':';
-  write_amounts(row);
-  flush_line();
+  std::string& line = lines_.start_line();
+  if (row.remaining_life() >= 0) append_integer(line, row.remaining_life());
+  line += ':';
+  if (row.useful_life() >= 0) append_integer(line, row.useful_life());
+  line += ':';
+  write_amounts(line, row);
+  lines_.add_started_line();
 }
 
 PrintRowTitles::PrintRowTitles(bool summary, int amount_columns, int)
@@ -136,8 +193,9 @@ void PrintRowTitles::print_line(const std::string& text) { titles_.push_back(tex
 void PrintRowTitles::print_blank_line() { print_line(empty_title_); }
 
 void PrintRowTitles::add_title(const Report_Entry& row) {
-  line_ << id_text_of(row) << ':' << row.name() << ':';
-  flush_line();
+  std::string& line = titles_.start_line();
+  append_title(line, row);
+  titles_.add_started_line();
 }
 
 void PrintRowTitles::print_category(const Report_Entry& row) {

@@ -17,6 +17,8 @@ extern const std::string csv_can_colons;
 // An amount as the shortest decimal text that reads back as the same
 // double, never with an exponent: 141479.88, 12345.678, 2500000.
 std::string csv_amount(double value);
+// The same text appended to `line`.
+void append_csv_amount(std::string& line, double value);
 
 // The first n colons of a run; a count below 0 or above 14 is the whole run.
 std::string colon_run(const std::string& run, int n);
@@ -34,6 +36,13 @@ class Collected_Lines {
   Collected_Lines& operator=(const Collected_Lines&) = delete;
 
   void push_back(const std::string& line) { lines_->push_back(line); }
+  // A line is composed in one reused buffer and copied in at its own size:
+  // most are short, and a fresh string per line cost an allocation.
+  std::string& start_line() {
+    buffer_.clear();
+    return buffer_;
+  }
+  void add_started_line() { lines_->push_back(buffer_); }
   std::vector<std::string>* hand_over() {
     handed_over_ = true;
     return lines_;
@@ -41,6 +50,7 @@ class Collected_Lines {
 
  private:
   std::vector<std::string>* lines_;
+  std::string buffer_;
   bool handed_over_ = false;
 };
 
@@ -61,7 +71,8 @@ class PrintCSV : public Print {
   std::vector<std::string>* lines() { return lines_.hand_over(); }
 
  protected:
-  void write_amounts(const Report_Entry& row);
+  // Each amount and a colon, appended to the line.
+  void write_amounts(std::string& line, const Report_Entry& row) const;
   void heading_line(const Report_Entry& row, std::size_t digits);
   void closing_line(const Report_Entry& row, const std::string& label, const char* kind);
 
@@ -98,7 +109,7 @@ class PrintCSVCan : public Print {
   std::vector<std::string>* lines() { return lines_.hand_over(); }
 
  protected:
-  void write_amounts(const Report_Entry& row);
+  void write_amounts(std::string& line, const Report_Entry& row) const;
 
   std::string empty_row_;
   std::string total_suffix_;

@@ -1,7 +1,7 @@
 #include "reports/rda_forensic.h"
 
 #include <algorithm>
-#include <iomanip>
+#include <utility>
 
 #include "core/money.h"
 #include "reports/forensic_report.h"
@@ -87,12 +87,17 @@ struct RDA_Forensic_Report::Step {
 };
 
 RDA_Forensic_Report::RDA_Forensic_Report(Forensic_Report& report)
-    : OReport(rda_name_list, rda_name_map, rda_documents, rda_forensic_title, 2, 3, 7, 0),
-      rate(report.get_inflation_row().rda),
-      error_band(report.get_error_band()),
-      low_limit(report.get_low_limit()),
-      high_limit(report.get_high_limit()),
-      inflation_row(report.get_inflation_row()) {}
+    : OReport(rda_name_list, rda_name_map, rda_documents, rda_forensic_title, 2, 3, 7, 0) {
+  take_settings(report);
+}
+
+void RDA_Forensic_Report::take_settings(const Forensic_Report& report) {
+  rate = report.get_inflation_row().rda;
+  error_band = report.get_error_band();
+  low_limit = report.get_low_limit();
+  high_limit = report.get_high_limit();
+  inflation_row = report.get_inflation_row();
+}
 
 double RDA_Forensic_Report::remaining_life(Asset* asset) { return rda_remaining_life(asset); }
 
@@ -103,7 +108,9 @@ const std::string& RDA_Forensic_Report::title() { return rda_forensic_title; }
 std::vector<std::string>* RDA_Forensic_Report::row_titles() { return new std::vector<std::string>(rda_forensic_rows); }
 
 void RDA_Forensic_Report::write_line(const std::string& text) {
-  if (out != nullptr) *out << text << '\n';
+  if (out == nullptr) return;
+  out->write(text.data(), static_cast<std::streamsize>(text.size()));
+  out->put('\n');
 }
 
 void RDA_Forensic_Report::reset() {
@@ -111,8 +118,7 @@ void RDA_Forensic_Report::reset() {
   unfunded_liability = 0.0;
   std::fill(std::begin(issue_counts), std::end(issue_counts), 0);
   issue_texts.clear();
-  text_buffer.str("");
-  text_buffer.clear();
+  summary.clear();
 }
 
 // The walk stops when either document is used up (an empty one is never
@@ -207,10 +213,9 @@ void RDA_Forensic_Report::raise(int code) {
 
 void RDA_Forensic_Report::raise_expected(int code, double expected) {
   ++issue_counts[code];
-  text_buffer << rda_forensic_rows[static_cast<std::size_t>(code)] << expected_middle[code - cost_too_high]
-              << std::right << std::setw(11) << money(expected);
-  issue_texts.push_back(text_buffer.str());
-  text_buffer.str("");
+  std::string text = rda_forensic_rows[static_cast<std::size_t>(code)] + expected_middle[code - cost_too_high];
+  append_right_aligned(text, money(expected), 11);
+  issue_texts.push_back(std::move(text));
 }
 
 void RDA_Forensic_Report::check_matched(RDA_Asset* a, RDA_Asset* b, Step& s) {

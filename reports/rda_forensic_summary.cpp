@@ -1,12 +1,12 @@
 // The reserve-study forensic analysis around its comparison: the text form
 // with its heading and summary, and the colon-separated form.
-#include <iomanip>
-#include <locale>
-#include <sstream>
+#include <initializer_list>
+#include <string>
 
 #include "commands/report_commands.h"
 #include "core/logging.h"
 #include "core/money.h"
+#include "core/number_text.h"
 #include "reports/forensic_report.h"
 #include "reports/print.h"
 #include "reports/print_csv.h"
@@ -21,6 +21,33 @@ const std::string exceeds_limits = " exceeds CC&R limits";
 const int total_codes[] = {11, 12, 18, 19, 20, 21, 23, 24, 25, 28, 29, 30};
 
 const std::string& row(int code) { return rda_forensic_rows[static_cast<std::size_t>(code)]; }
+
+std::string fixed_text(double value, int decimals) {
+  std::string text;
+  append_fixed(text, value, decimals);
+  return text;
+}
+
+std::string integer_text(long long value) {
+  std::string text;
+  append_integer(text, value);
+  return text;
+}
+
+std::string column_heading(const std::string& indent, std::initializer_list<const char*> titles) {
+  std::string line = indent;
+  const char* separator = "";
+  for (const char* title : titles) {
+    line += separator;
+    append_left_aligned(line, title, 15);
+    separator = " ";
+  }
+  return line + "\n";
+}
+
+// The two heading lines above the cost table.
+const std::string cost_columns = column_heading(std::string(38, ' '), {"       Funded", "      Assigned"}) +
+                                 column_heading(blanks_22, {"    Total Cost", "       value", "       Value"});
 
 }  // namespace
 
@@ -41,17 +68,18 @@ void RDA_Forensic_Report::text_comparison(Asset_List& earlier, Asset_List& later
   printer.print_line(rda_forensic_column_titles);
   compare_years(printer, earlier, later);
   heading_lines(earlier.year(), later.year());
-  printer.print_line(text_buffer.str());
-  text_buffer.str("");
+  printer.print_line(summary);
+  summary.clear();
   text_summary(printer);
 }
 
 void RDA_Forensic_Report::heading_lines(int earlier_year, int later_year) {
-  text_buffer << std::defaultfloat << std::setprecision(3);
-  text_buffer << "\f " << earlier_year << " - " << later_year << " " << title() << " Analysis Summary\n";
-  text_buffer << "     Estimated inflation  " << rate * 100 << "%\n";
-  text_buffer << "     Consumer Price Index " << inflation_row.cpi * 100 << "%\n";
-  text_buffer << "     Error band +/- " << error_band * 100 << "%\n";
+  summary += "\f ";
+  append_integer(summary, earlier_year);
+  summary += " - ";
+  append_integer(summary, later_year);
+  summary += " " + title() + " Analysis Summary\n";
+  append_band_lines(summary, rate, inflation_row.cpi, error_band);
 }
 
 // Zero divisors are not guarded here: the stream's own texts of infinities
@@ -60,60 +88,72 @@ void RDA_Forensic_Report::text_summary(Print& printer) {
   cost_lines();
   count_lines();
   if (issue_total() >= 1) issue_table();
-  printer.print_line(text_buffer.str());
-  text_buffer.str("");
+  printer.print_line(summary);
+  summary.clear();
   if (issue_total() < 1) write_line("No issues found");
 }
 
 void RDA_Forensic_Report::amount_line(const std::string& label, const Cost_Triple& amounts) {
-  text_buffer << std::right << std::setw(22) << label;
-  for (int c = 0; c < 3; ++c) text_buffer << (c == 0 ? "" : " ") << std::setw(15) << money(amounts[c]);
-  text_buffer << "\n";
+  append_right_aligned(summary, label, 22);
+  for (int c = 0; c < 3; ++c) {
+    if (c != 0) summary += ' ';
+    append_right_aligned(summary, money(amounts[c]), 15);
+  }
+  summary += '\n';
 }
 
 void RDA_Forensic_Report::percent_line(const Cost_Triple& percents) {
-  text_buffer << std::right << std::setw(22) << "percent difference" << std::fixed << std::setprecision(2);
-  for (int c = 0; c < 3; ++c) text_buffer << std::setw(15) << percents[c] << "%";
+  append_right_aligned(summary, "percent difference", 22);
+  for (int c = 0; c < 3; ++c) {
+    append_right_aligned(summary, fixed_text(percents[c], 2), 15);
+    summary += '%';
+  }
 }
 
 void RDA_Forensic_Report::cost_lines() {
-  text_buffer << std::string(38, ' ') << std::left << std::setw(15) << "       Funded" << " " << std::setw(15)
-              << "      Assigned" << "\n";
-  text_buffer << blanks_22 << std::setw(15) << "    Total Cost" << " " << std::setw(15) << "       value" << " "
-              << std::setw(15) << "       Value" << "\n";
+  summary += cost_columns;
   amount_line("Last Year Costs", last_year_totals);
   amount_line("This Year Costs", this_year_totals);
   amount_line("Calculated Costs", calculated_totals);
-  text_buffer << "\n" << blanks_22 << "Comparing This Year Costs to Last Year Costs\n";
+  summary += "\n" + blanks_22 + "Comparing This Year Costs to Last Year Costs\n";
   const Cost_Triple to_last = this_year_totals - last_year_totals;
   amount_line("Difference", to_last);
   percent_line(to_last / last_year_totals * 100);
   const double cost_error = year_over_year_change() - rate * 100;
-  text_buffer << " " << (Report_Commands::get_max_cost_change() > cost_error ? "" : exceeds_limits) << "\n";
-  text_buffer << "\n" << blanks_22 << "Comparing This Year Costs to Calculated Costs\n";
+  summary += ' ';
+  if (!(Report_Commands::get_max_cost_change() > cost_error)) summary += exceeds_limits;
+  summary += "\n\n" + blanks_22 + "Comparing This Year Costs to Calculated Costs\n";
   const Cost_Triple to_calculated = this_year_totals - calculated_totals;
   amount_line("Difference", to_calculated);
   percent_line(to_calculated / this_year_totals * 100);
-  text_buffer << "\n\n";
+  summary += "\n\n";
 }
 
 void RDA_Forensic_Report::count_lines() {
-  text_buffer << std::right << std::setw(13) << issue_counts[0] << "   " << row(0) << "\n";
-  text_buffer << std::setw(13) << issue_total() << "   " << row(1) << "\n";
-  text_buffer << std::setw(13) << money(unfunded_liability) << "   " << row(8) << "\n";
-  text_buffer << std::fixed << std::setprecision(2) << std::setw(13) << issues_per_asset() << "   " << row(5)
-              << "\n\n";
+  count_line(integer_text(issue_counts[0]), 0);
+  count_line(integer_text(issue_total()), 1);
+  count_line(money(unfunded_liability), 8);
+  count_line(fixed_text(issues_per_asset(), 2), 5);
+  summary += '\n';
 }
 
-// In summary output every code is listed, zeros included.
+void RDA_Forensic_Report::count_line(const std::string& value, int code) {
+  append_right_aligned(summary, value, 13);
+  summary += "   " + row(code) + "\n";
+}
+
+// In summary output every code is listed, zeros included. The share is a
+// float, as it has always been computed.
 void RDA_Forensic_Report::issue_table() {
-  text_buffer << "number    %   Description \n";
+  summary += "number    %   Description \n";
   for (int code = 9; code <= 30; ++code) {
     const int count = issue_counts[code];
     if (count == 0 && !summary_only) continue;
     const float share = static_cast<float>(count) / static_cast<float>(issue_counts[0]);
-    text_buffer << std::right << std::setw(4) << count << " " << std::fixed << std::setprecision(2) << std::setw(5)
-                << share * 100 << "%   " << row(code) << "\n";
+    append_right_aligned(summary, integer_text(count), 4);
+    summary += ' ';
+    append_right_aligned(summary, fixed_text(share * 100, 2), 5);
+    summary += "%   " + row(code) + "\n";
   }
 }
 
@@ -157,12 +197,7 @@ void RDA_Forensic_Report::csv_summary(Print& printer) {
 
 std::string RDA_Forensic_Report::count_field(int n) { return std::to_string(n) + ":"; }
 
-std::string RDA_Forensic_Report::amount_field(double x) {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << std::fixed << std::setprecision(2) << x << ":";
-  return text.str();
-}
+std::string RDA_Forensic_Report::amount_field(double x) { return fixed_text(x, 2) + ":"; }
 
 std::string RDA_Forensic_Report::count_percent_fields(int n, int total) {
   return std::to_string(n) + ":" + amount_field(static_cast<double>(n) / total * 100);
