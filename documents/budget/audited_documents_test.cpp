@@ -11,21 +11,15 @@
 #include "core/line_reader.h"
 #include "core/stores.h"
 #include "core/test_support.h"
+#include "documents/budget/document_test_support.h"
 #include "documents/budget/embedded_document.h"
 
 namespace {
 
 using Fields = std::vector<std::string>;
 
-Fields fields_of(const std::string& line) {
-  Fields fields;
-  Line_Reader(':').split(line, fields);
-  return fields;
-}
-
-std::vector<std::string> lines_of(const Embedded_Document& document) {
-  return std::vector<std::string>(document.lines, document.lines + document.line_count);
-}
+using document_text::fields_of;
+using document_text::lines_of;
 
 bool is_category_number(const std::string& number) {
   return number.size() == 10 && number.compare(3, 7, ".000.00") == 0;

@@ -7,15 +7,12 @@
 #include "core/line_reader.h"
 #include "core/stores.h"
 #include "core/test_support.h"
+#include "documents/budget/document_test_support.h"
 #include "documents/budget/embedded_document.h"
 
 namespace {
 
-std::vector<std::string> fields_of(const std::string& line) {
-  std::vector<std::string> fields;
-  Line_Reader(':').split(line, fields);
-  return fields;
-}
+using document_text::fields_of;
 
 // Line 0 and header tag of every position; yearly kinds come in runs of 24.
 struct Kind_Run {

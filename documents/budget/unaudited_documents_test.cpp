@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <locale>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "core/name_record.h"
 #include "core/stores.h"
 #include "core/test_support.h"
+#include "documents/budget/document_test_support.h"
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -67,16 +65,7 @@ const Budget budgets[] = {
 
 std::string line_of(const Embedded_Document& document, std::size_t i) { return document.lines[i]; }
 
-std::vector<std::string> fields_of(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (char c : line) {
-    if (c == ':')
-      fields.emplace_back();
-    else
-      fields.back() += c;
-  }
-  return fields;
-}
+using document_text::fields_of;
 
 bool is_item(const std::string& number) { return number.compare(number.size() - 2, 2, "00") != 0; }
 
@@ -90,21 +79,7 @@ std::string amount_as_written(const std::vector<std::string>& fields) {
 // In cents, separators read as part of the number, as a reader of the paper would.
 long long cents_as_written(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), ','), text.end());
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
-  double value = 0.0;
-  in >> value;
-  return std::llround(value * 100.0);
-}
-
-std::uint64_t fnv1a64(const Embedded_Document& document) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  auto add = [&hash](unsigned char c) { hash = (hash ^ c) * 0x100000001b3ULL; };
-  for (std::size_t i = 0; i < document.line_count; ++i) {
-    if (i > 0) add('\n');
-    for (const char* p = document.lines[i]; *p != '\0'; ++p) add(static_cast<unsigned char>(*p));
-  }
-  return hash;
+  return std::llround(document_text::number_of(text) * 100.0);
 }
 
 const Budget* budget_of(int year) {
@@ -142,8 +117,8 @@ TEST(Unaudited_Documents_Test, LinesLineZeroHeaderAndCounts) {
 }
 
 TEST(Unaudited_Documents_Test, BudgetsGivenInFullMatchByteForByte) {
-  EXPECT_EQ(fnv1a64(unaudited_2000), 0x2fb4214260f156b5ULL);
-  EXPECT_EQ(fnv1a64(unaudited_2012), 0xe60867be3ad10d75ULL);
+  EXPECT_EQ(document_text::fnv1a_64(document_text::joined(unaudited_2000)), 0x2fb4214260f156b5ULL);
+  EXPECT_EQ(document_text::fnv1a_64(document_text::joined(unaudited_2012)), 0xe60867be3ad10d75ULL);
 }
 
 TEST(Unaudited_Documents_Test, TellingRowsStandInTheirYears) {

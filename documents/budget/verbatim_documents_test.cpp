@@ -3,27 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "documents/budget/document_test_support.h"
 #include "documents/budget/embedded_document.h"
 
 namespace {
 
-std::string joined(const Embedded_Document& document) {
-  std::string text;
-  for (std::size_t i = 0; i < document.line_count; ++i) {
-    if (i > 0) text += '\n';
-    text += document.lines[i];
-  }
-  return text;
-}
-
-std::uint64_t fnv1a_64(const std::string& text) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (unsigned char byte : text) {
-    hash ^= byte;
-    hash *= 0x100000001b3ull;
-  }
-  return hash;
-}
+using document_text::fnv1a_64;
+using document_text::joined;
 
 // The documents whose every line is known: their lines joined by LF, byte for
 // byte, as the source texts give them.

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <locale>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,9 +11,16 @@
 #include "core/name_record.h"
 #include "core/stores.h"
 #include "core/test_support.h"
+#include "documents/budget/document_test_support.h"
 #include "documents/budget/embedded_document.h"
 
 namespace {
+
+using document_text::fields_of;
+using document_text::fnv1a_64;
+using document_text::joined;
+using document_text::lines_of;
+using document_text::number_of;
 
 const Embedded_Document* const studies[] = {
     &rda_2000, &rda_2001, &rda_2002, &rda_2003, &rda_2004, &rda_2005,
@@ -25,32 +29,9 @@ const Embedded_Document* const studies[] = {
 
 const Embedded_Document& study(int year) { return *studies[year - 2000]; }
 
-std::vector<std::string> lines_of(const Embedded_Document& document) {
-  return std::vector<std::string>(document.lines, document.lines + document.line_count);
-}
-
-std::vector<std::string> fields_of(const std::string& line) {
-  std::vector<std::string> fields(1);
-  for (char c : line) {
-    if (c == ':')
-      fields.emplace_back();
-    else
-      fields.back() += c;
-  }
-  return fields;
-}
-
 bool is_heading(const std::string& line) {
   std::vector<std::string> f = fields_of(line);
   return std::all_of(f.begin() + 2, f.end(), [](const std::string& s) { return s.empty(); });
-}
-
-double value_of(const std::string& field) {
-  std::istringstream in(field);
-  in.imbue(std::locale::classic());
-  double value = 0.0;
-  in >> value;
-  return value;
 }
 
 // The numbers of an item line: remaining life, useful life, cost, fully funded, assigned.
@@ -65,8 +46,8 @@ std::vector<Item> items_of(int year) {
   for (std::size_t i = 2; i < lines.size(); ++i) {
     if (is_heading(lines[i])) continue;
     std::vector<std::string> f = fields_of(lines[i]);
-    items.push_back({lines[i], value_of(f[3]), value_of(f[4]), value_of(f[5]), value_of(f[6]),
-                     value_of(f[7])});
+    items.push_back({lines[i], number_of(f[3]), number_of(f[4]), number_of(f[5]), number_of(f[6]),
+                     number_of(f[7])});
   }
   return items;
 }
@@ -74,18 +55,6 @@ std::vector<Item> items_of(int year) {
 bool has_decimals(const std::string& line) {
   std::vector<std::string> f = fields_of(line);
   return std::any_of(f.begin() + 5, f.end(), [](const std::string& s) { return s.find('.') != std::string::npos; });
-}
-
-std::uint64_t fnv1a64(const std::vector<std::string>& lines) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string text = (i == 0 ? "" : "\n") + lines[i];
-    for (char c : text) {
-      hash ^= static_cast<unsigned char>(c);
-      hash *= 0x100000001b3ull;
-    }
-  }
-  return hash;
 }
 
 }  // namespace
@@ -117,8 +86,8 @@ TEST(Reserve_Documents_2000_2011_Test, HoldTheirLinesHeadingsAndItems) {
 }
 
 TEST(Reserve_Documents_2000_2011_Test, WorkedYearsAreByteExact) {
-  EXPECT_EQ(fnv1a64(lines_of(rda_2000)), 0x38722ed50664bbb8ull);
-  EXPECT_EQ(fnv1a64(lines_of(rda_2006)), 0xef964edba5d0b742ull);
+  EXPECT_EQ(fnv1a_64(joined(rda_2000)), 0x38722ed50664bbb8ull);
+  EXPECT_EQ(fnv1a_64(joined(rda_2006)), 0xef964edba5d0b742ull);
 }
 
 TEST(Reserve_Documents_2000_2011_Test, QuotedLinesStandInTheirYear) {

@@ -12,7 +12,7 @@
 #include "core/test_support.h"
 #include "documents/reserve/study_lines_test_support.h"
 
-using study_lines::amount;
+using study_lines::number_of;
 using study_lines::Kind;
 using study_lines::kind_of;
 using study_lines::records_of;
@@ -111,7 +111,7 @@ TEST_F(Reserve_Feed_2012_2023_Test, HeadingsHoldTheSumsOfTheItemsBelowThem) {
       bool category = f[0].size() > 7 && f[0].compare(f[0].size() - 7, 7, ".000.00") == 0;
       if (category) sums.insert(sums.end(), {0.0, 0.0, 0.0});
       if (kind_of(f) != Kind::item) continue;
-      for (int k = 0; k < 3; ++k) sums[sums.size() - 3 + k] += amount(f[5 + k]);
+      for (int k = 0; k < 3; ++k) sums[sums.size() - 3 + k] += number_of(f[5 + k]);
     }
     std::size_t next = 0;
     for (int i = 0; i < list->size(); ++i) {

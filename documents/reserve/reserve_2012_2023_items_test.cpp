@@ -9,7 +9,7 @@
 
 #include "documents/reserve/study_lines_test_support.h"
 
-using study_lines::amount;
+using study_lines::number_of;
 using study_lines::is_unfunded;
 using study_lines::Kind;
 using study_lines::kind_of;
@@ -46,8 +46,8 @@ TEST(Reserve_Documents_2012_2023_Test, LivesAndAmountsKeepTheStatedBounds) {
       bool empty_value = std::any_of(f.begin() + 5, f.end(), [](const std::string& v) { return v.empty(); });
       EXPECT_EQ(empty_value, place == Place(2015, 89) || (year == 2023 && unfunded));
       EXPECT_EQ(is_unfunded(f), unfunded);
-      double rem = amount(f[3]), use = amount(f[4]);
-      double cost = amount(f[5]), funded = amount(f[6]), assigned = amount(f[7]);
+      double rem = number_of(f[3]), use = number_of(f[4]);
+      double cost = number_of(f[5]), funded = number_of(f[6]), assigned = number_of(f[7]);
       EXPECT_GE(std::min({cost, funded, assigned}), 0);
       if (unfunded) {
         EXPECT_EQ(cost + funded + assigned, 0);
@@ -83,7 +83,7 @@ TEST(Reserve_Documents_2012_2023_Test, LargestAmountsAreTheStatedOnes) {
     for (const auto& record : records_of(year)) {
       if (kind_of(record.second) != Kind::item) continue;
       for (int i = 5; i <= 7; ++i) {
-        double value = amount(record.second[i]);
+        double value = number_of(record.second[i]);
         if (value <= largest) continue;
         largest = value;
         *holder = i == 5 ? record.second[0] : "";
@@ -113,7 +113,7 @@ TEST(Reserve_Documents_2012_2023_Test, OnlyTheStatedItemsHaveNoAmountsAtAll) {
     for (const auto& record : records_of(year)) {
       const std::vector<std::string>& f = record.second;
       if (kind_of(f) != Kind::item || is_unfunded(f)) continue;
-      if (amount(f[5]) + amount(f[6]) + amount(f[7]) == 0) found.push_back(std::to_string(year) + " " + f[0]);
+      if (number_of(f[5]) + number_of(f[6]) + number_of(f[7]) == 0) found.push_back(std::to_string(year) + " " + f[0]);
     }
   }
   EXPECT_EQ(found, expected);

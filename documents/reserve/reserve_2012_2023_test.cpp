@@ -15,7 +15,7 @@ using study_lines::Kind;
 using study_lines::item_numbers;
 using study_lines::kind_of;
 using study_lines::records_of;
-using study_lines::split_fields;
+using study_lines::fields_of;
 
 TEST(Reserve_Documents_2012_2023_Test, HoldTheirLinesHeadingsAndItems) {
   struct Case {
@@ -53,7 +53,7 @@ TEST(Reserve_Documents_2012_2023_Test, RecordLinesHaveEightFieldsAndWellFormedNu
     std::set<std::string> seen;
     for (std::size_t i = 2; i < lines.size(); ++i) {
       SCOPED_TRACE(lines[i]);
-      std::vector<std::string> fields = split_fields(lines[i]);
+      std::vector<std::string> fields = fields_of(lines[i]);
       ASSERT_EQ(fields.size(), 8u) << year;
       const std::string& number = fields[0];
       std::string::size_type dot = number.find('.');

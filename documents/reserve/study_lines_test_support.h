@@ -2,13 +2,12 @@
 #define DOCUMENTS_RESERVE_STUDY_LINES_TEST_SUPPORT_H_
 
 #include <algorithm>
-#include <locale>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "documents/budget/document_test_support.h"
 #include "documents/budget/embedded_document.h"
 
 // Reading the embedded reserve studies of 2012 to 2023 line by line, for the
@@ -21,20 +20,11 @@ inline std::vector<std::string> of_year(int year) {
       &rda_2018, &rda_2019, &rda_2020, &rda_2021, &rda_2022, &rda_2023,
   };
   const Embedded_Document& study = *studies[year - 2012];
-  return std::vector<std::string>(study.lines, study.lines + study.line_count);
+  return document_text::lines_of(study);
 }
 
-// The fields between the colons; empty ones count.
-inline std::vector<std::string> split_fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string::size_type start = 0;
-  for (;;) {
-    std::string::size_type colon = line.find(':', start);
-    fields.push_back(line.substr(start, colon - start));
-    if (colon == std::string::npos) return fields;
-    start = colon + 1;
-  }
-}
+using document_text::fields_of;
+using document_text::number_of;
 
 enum class Kind { heading, item, skipped };
 
@@ -47,14 +37,6 @@ inline Kind kind_of(const std::vector<std::string>& fields) {
   return blank ? Kind::heading : Kind::item;
 }
 
-inline double amount(const std::string& text) {
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
-  double value = 0.0;
-  in >> value;
-  return value;
-}
-
 using Record = std::pair<int, std::vector<std::string>>;  // line number, fields
 
 // The lines the reader keeps, in order.
@@ -62,7 +44,7 @@ inline std::vector<Record> records_of(int year) {
   std::vector<Record> records;
   std::vector<std::string> lines = of_year(year);
   for (std::size_t i = 2; i < lines.size(); ++i) {
-    std::vector<std::string> fields = split_fields(lines[i]);
+    std::vector<std::string> fields = fields_of(lines[i]);
     if (kind_of(fields) != Kind::skipped) records.emplace_back(static_cast<int>(i), fields);
   }
   return records;

@@ -1,0 +1,62 @@
+#ifndef DOCUMENTS_BUDGET_DOCUMENT_TEST_SUPPORT_H_
+#define DOCUMENTS_BUDGET_DOCUMENT_TEST_SUPPORT_H_
+
+#include <cstdint>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "documents/budget/embedded_document.h"
+
+// Reading the embedded documents as plain text, for the tests of their data:
+// independent of the program's reader, so the data is checked on its own.
+namespace document_text {
+
+inline std::vector<std::string> lines_of(const Embedded_Document& document) {
+  return std::vector<std::string>(document.lines, document.lines + document.line_count);
+}
+
+// The fields between the colons; empty ones count.
+inline std::vector<std::string> fields_of(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == ':')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  return fields;
+}
+
+// The number a field starts with, 0 when there is none.
+inline double number_of(const std::string& text) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  double value = 0.0;
+  in >> value;
+  return value;
+}
+
+// The lines joined by LF, as the source texts give them.
+inline std::string joined(const Embedded_Document& document) {
+  std::string text;
+  for (std::size_t i = 0; i < document.line_count; ++i) {
+    if (i > 0) text += '\n';
+    text += document.lines[i];
+  }
+  return text;
+}
+
+inline std::uint64_t fnv1a_64(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (unsigned char byte : text) {
+    hash ^= byte;
+    hash *= 0x100000001b3ull;
+  }
+  return hash;
+}
+
+}  // namespace document_text
+
+#endif  // DOCUMENTS_BUDGET_DOCUMENT_TEST_SUPPORT_H_
