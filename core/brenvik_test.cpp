@@ -15,12 +15,7 @@ namespace {
 
 class Brenvik_Test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reset_stores();
-    if (driver == nullptr) driver = new Brenvik();
-    driver->reclaim_reader();
-    create_inputs();
-  }
+  void SetUp() override { prepare_feed(); }
   void TearDown() override {
     delete_inputs();
     reset_stores();

@@ -59,10 +59,8 @@ bool plain_decimal(std::string_view text, double& value) {
   return true;
 }
 
-}  // namespace
-
-bool leading_double(std::string_view text, double& value) {
-  if (plain_decimal(text, value)) return true;
+// Every form strtod takes; false when the text does not begin with one.
+bool strtod_prefix(std::string_view text, double& value) {
   const std::string terminated(text);  // strtod reads up to a NUL
   const char* begin = terminated.c_str();
   char* end = nullptr;
@@ -70,6 +68,12 @@ bool leading_double(std::string_view text, double& value) {
   if (end == begin) return false;
   value = parsed;
   return true;
+}
+
+}  // namespace
+
+bool leading_double(std::string_view text, double& value) {
+  return plain_decimal(text, value) || strtod_prefix(text, value);
 }
 
 namespace {
@@ -104,7 +108,7 @@ std::string without_separators(std::string_view text) {
 bool leading_amount(std::string_view text, double& value) {
   if (plain_decimal(text, value)) return true;
   double parsed = 0.0;
-  const bool read = text.find(',') == std::string_view::npos ? leading_double(text, parsed)
+  const bool read = text.find(',') == std::string_view::npos ? strtod_prefix(text, parsed)
                                                               : leading_double(without_separators(text), parsed);
   if (!read || !std::isfinite(parsed)) return false;
   value = parsed;

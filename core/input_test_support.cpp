@@ -13,9 +13,8 @@ std::string console_of_feed(const Catalogue& catalogue) {
 }
 
 std::string console_of_traced_feed(const Catalogue& catalogue) {
-  feed_catalogue({});  // fresh stores, and a driver that holds the reader
   Output_Capture capture;
-  create_inputs();
+  prepare_feed();
   debug = true;
   line_reader->read_all(catalogue);
   debug = false;

@@ -15,11 +15,8 @@ std::string Line_Reader::strip_cr(const std::string& text) {
   return result;
 }
 
-void Line_Reader::split(const std::string& text, std::vector<std::string>& tokens) const {
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find(separator_, start)) != std::string::npos; start = end + 1)
-    tokens.emplace_back(text, start, end - start);
-  tokens.emplace_back(text, start, std::string::npos);
+void Line_Reader::split(const std::string& text, std::vector<std::string>& fields) const {
+  assign_fields(text, fields, fields.size());
 }
 
 void Line_Reader::read_document(const Document& document) {
@@ -46,22 +43,23 @@ void Line_Reader::load_line(const std::string& line) {
   const std::string& text = has_cr ? stripped_ : line;
   if (tokens.empty()) tokens.emplace_back();
   tokens[0].assign(text);
-  tokens.resize(assign_fields(text, 1));
+  tokens.resize(assign_fields(text, tokens, 1));
 }
 
-std::size_t Line_Reader::assign_fields(std::string_view text, std::size_t index) {
+std::size_t Line_Reader::assign_fields(std::string_view text, std::vector<std::string>& fields,
+                                       std::size_t index) const {
   const char* start = text.data();
   const char* const end = start + text.size();
   for (;;) {
     const char* found = static_cast<const char*>(std::memchr(start, separator_, end - start));
     const char* const stop = found != nullptr ? found : end;
     const std::size_t length = static_cast<std::size_t>(stop - start);
-    if (index < tokens.size()) {
+    if (index < fields.size()) {
       // assign would check for an overlap, which cannot occur here
-      tokens[index].clear();
-      tokens[index].append(start, length);
+      fields[index].clear();
+      fields[index].append(start, length);
     } else {
-      tokens.emplace_back(start, length);
+      fields.emplace_back(start, length);
     }
     ++index;
     if (found == nullptr) return index;

@@ -30,8 +30,9 @@ class Line_Reader {
   std::string file_name() const { return file_name_; }
 
   static std::string strip_cr(const std::string& text);
-  // Appends the fields of the text: k separators give k + 1 fields.
-  void split(const std::string& text, std::vector<std::string>& tokens) const;
+  // Appends the fields of the text (not itself one of them): k separators
+  // give k + 1 fields.
+  void split(const std::string& text, std::vector<std::string>& fields) const;
 
   std::vector<std::string> tokens;
 
@@ -39,9 +40,9 @@ class Line_Reader {
   void read_document(const Document& document);
   // Makes `tokens` the whole line and its fields, reusing their buffers.
   void load_line(const std::string& line);
-  // Writes the fields of the text into tokens[index].. (grown as needed);
+  // Writes the fields of the text into fields[index].. (grown as needed);
   // returns the index after the last.
-  std::size_t assign_fields(std::string_view text, std::size_t index);
+  std::size_t assign_fields(std::string_view text, std::vector<std::string>& fields, std::size_t index) const;
 
   int line_number_ = 0;
   bool done_ = false;

@@ -39,14 +39,6 @@ void reset_stores() {
   free_records(audited_name_list, audited_name_map);
   free_records(rda_name_list, rda_name_map);
   free_records(unaudited_name_list, unaudited_name_map);
-  audited_name_map.clear();
-  audited_documents->clear();
-  rda_name_list.clear();
-  rda_name_map.clear();
-  rda_documents->clear();
-  unaudited_name_list.clear();
-  unaudited_name_map.clear();
-  unaudited_documents->clear();
   inflation_rates.clear();
   first_inflation_year = 2000;
   debug = false;

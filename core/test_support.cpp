@@ -26,13 +26,17 @@ void Output_Capture::clear() {
   log_.str("");
 }
 
-void feed_catalogue(const Catalogue& catalogue) {
+void prepare_feed() {
   reset_stores();
   if (driver == nullptr)
     driver = new Brenvik();
   else
     driver->reclaim_reader();
   create_inputs();
+}
+
+void feed_catalogue(const Catalogue& catalogue) {
+  prepare_feed();
   line_reader->read_all(catalogue);
   delete_inputs();
 }

@@ -28,8 +28,12 @@ class Output_Capture {
   std::streambuf* saved_log_;
 };
 
-// Resets the stores, builds fresh input objects and feeds the catalogue
-// through the real reader and driver, as the program's feed does.
+// Resets the stores, makes the driver (made on first use) the reader's
+// callback and builds fresh input objects: the state a feed starts from.
+void prepare_feed();
+
+// Feeds the catalogue from that state through the real reader and driver,
+// as the program's feed does, and deletes the input objects.
 void feed_catalogue(const Catalogue& catalogue);
 
 // A fixture document from its lines, line 0 first.
