@@ -53,13 +53,17 @@ class Multi_Year_Test : public ::testing::Test {
     std::string console;
     std::string log;
   };
-  // Runs a text command over the report, named "Fake".
-  static Output run_text(Fake_Report* report) {
-    Report_Commands::set_text(true);
-    Multi_Year_Report_Command command(report, "Fake");
+  // Runs a command of that name over the report, with the settings as they are.
+  static Output run(OReport* report, const std::string& name) {
+    Multi_Year_Report_Command command(report, name);
     Output_Capture capture;
     command.run();
     return Output{capture.console(), capture.log()};
+  }
+  // Runs a text command over the report, named "Fake".
+  static Output run_text(Fake_Report* report) {
+    Report_Commands::set_text(true);
+    return run(report, "Fake");
   }
 
   Working_Folder folder_;
@@ -67,22 +71,18 @@ class Multi_Year_Test : public ::testing::Test {
 
 TEST_F(Multi_Year_Test, PerYearTextFilesInTheFolderItMakes) {
   Report_Commands::set_text(true);
-  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
-  Output_Capture capture;
-  command.run();
+  const std::string console = run(new Audited_Report(true), "Audited_Normal_Report").console;
   Audited_Report same(true);
   EXPECT_EQ(report_file("2000_Audited_Normal_Report.txt"), text_of(same, 2000));
   EXPECT_EQ(report_file("2001_Audited_Normal_Report.txt"), text_of(same, 2001));
   EXPECT_EQ(std::distance(fs::directory_iterator("VEK_Reports"), fs::directory_iterator()), 2);
-  EXPECT_EQ(capture.console().find("[ERROR]"), std::string::npos) << capture.console();
+  EXPECT_EQ(console.find("[ERROR]"), std::string::npos) << console;
 }
 
 TEST_F(Multi_Year_Test, SummaryFilesAreNamedSum) {
   Report_Commands::set_text(true);
   OReport::set_summary_only(true);
-  Multi_Year_Report_Command command(new Audited_Report(false), "Audited_RAW_Report");
-  Output_Capture capture;
-  command.run();
+  run(new Audited_Report(false), "Audited_RAW_Report");
   EXPECT_TRUE(fs::exists("VEK_Reports/2000_Audited_RAW_Report_Sum.txt"));
   EXPECT_TRUE(fs::exists("VEK_Reports/2001_Audited_RAW_Report_Sum.txt"));
 }
@@ -127,12 +127,9 @@ TEST_F(Multi_Year_Test, AYearWithoutADocumentGetsAnErrorLineAndNoFile) {
   add_audited_year(2004, {"500.000.00:Revenue", "505.000.01:Dues:1200::1200"});
   Report_Commands::set_text(true);
   Report_Commands::set_csv(true);
-  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
-  Output_Capture capture;
-  command.run();
-  EXPECT_NE(capture.console().find("[ERROR] No document for report year 2002 of Audited_Normal_Report\n"),
-            std::string::npos);
-  EXPECT_EQ(capture.console().find("2002 of"), capture.console().rfind("2002 of"));
+  const std::string console = run(new Audited_Report(true), "Audited_Normal_Report").console;
+  EXPECT_NE(console.find("[ERROR] No document for report year 2002 of Audited_Normal_Report\n"), std::string::npos);
+  EXPECT_EQ(console.find("2002 of"), console.rfind("2002 of"));
   EXPECT_TRUE(fs::exists("VEK_Reports/2003_Audited_Normal_Report.txt"));
   EXPECT_TRUE(fs::exists("VEK_Reports/2003_Audited_Normal_Report.csv"));
   EXPECT_FALSE(fs::exists("VEK_Reports/2002_Audited_Normal_Report.txt"));
@@ -141,9 +138,7 @@ TEST_F(Multi_Year_Test, AYearWithoutADocumentGetsAnErrorLineAndNoFile) {
 
 TEST_F(Multi_Year_Test, PerYearColonSeparatedFiles) {
   Report_Commands::set_csv(true);
-  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
-  Output_Capture capture;
-  command.run();
+  run(new Audited_Report(true), "Audited_Normal_Report");
   EXPECT_EQ(report_file("2001_Audited_Normal_Report.csv"),
             ":AssetID:Category/Subcategory Name:Op:Rep:Total:\n"
             ":::::\n500:Revenue::::\n:::::\n505:Assessments::::\n505.000.01:Dues:1100:0:1100:\n"
@@ -158,9 +153,7 @@ TEST_F(Multi_Year_Test, PerYearColonSeparatedFiles) {
 TEST_F(Multi_Year_Test, AllYearsFileOfARawReport) {
   Report_Commands::set_csv(true);
   Report_Commands::set_multi(false);
-  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
-  Output_Capture capture;
-  command.run();
+  run(new Audited_Report(true), "Audited_Normal_Report");
   const std::vector<std::string> lines = lines_of(report_file("Audited_Normal_Report.csv"));
   ASSERT_EQ(lines.size(), 2u + 16u);
   EXPECT_EQ(lines[0], "2000:::::2001::::::");
