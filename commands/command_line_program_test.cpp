@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_line_test_support.h"
 #include "commands/help_text.h"
 #include "core/test_support.h"
 
@@ -35,9 +36,6 @@ std::string help_text() {
 std::string echo(const std::vector<std::string>& words) {
   return "[" + std::to_string(words.size() + 1) + "]  ./brenvik  " + words[0] + "\n";
 }
-
-const std::string closing_error =
-    "[ERROR] One or more command line errors detected - we just can't go on\n";
 
 TEST(Command_Line_Program_Test, BadOptionsExitWithOneAndNoDump) {
   struct Bad_Case {

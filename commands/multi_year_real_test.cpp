@@ -1,7 +1,6 @@
 // The multi-year command over the embedded budgets: files of the budgets
 // of 2011 and 2012, reported as 2010 and 2011.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "commands/multi_year_report_command.h"
+#include "commands/report_command_test_support.h"
 #include "core/line_reader.h"
 #include "core/stores.h"
 #include "core/test_support.h"
@@ -26,18 +26,12 @@ class Multi_Year_Real_Test : public ::testing::Test {
     Output_Capture quiet;
     feed_catalogue(input_files);
     Report_Commands::reset_settings();
-    std::string pattern = (fs::temp_directory_path() / "brenvik_real_XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    saved_ = fs::current_path();
-    fs::current_path(folder_);
     Report_Commands::set_begin(2010);
     Report_Commands::set_end(2011);
     Report_Commands::set_text(true);
     Report_Commands::set_csv(true);
   }
   void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(folder_);
     Report_Commands::reset_settings();
     reset_stores();
   }
@@ -65,8 +59,7 @@ class Multi_Year_Real_Test : public ::testing::Test {
     return *lines;
   }
 
-  fs::path folder_;
-  fs::path saved_;
+  Working_Folder folder_;
 };
 
 TEST_F(Multi_Year_Real_Test, OneFilePerYear) {
@@ -75,10 +68,10 @@ TEST_F(Multi_Year_Real_Test, OneFilePerYear) {
             "Start of FSM for 2012 Unaudited_Normal_Report\nEnd of FSM for Unaudited_Normal_Report\n\n"
             "Start of FSM for 2011 Unaudited_Normal_Report\nEnd of FSM for Unaudited_Normal_Report\n\n"
             "Start of FSM for 2012 Unaudited_Normal_Report\nEnd of FSM for Unaudited_Normal_Report\n\n");
-  const std::string text = read_file("VEK_Reports/2011_Unaudited_Normal_Report.txt");
+  const std::string text = report_file("2011_Unaudited_Normal_Report.txt");
   EXPECT_EQ(text, text_of(2011));
   EXPECT_EQ(squeezed(text).back(), "Excess(deficiency) Total $0.00");
-  const std::vector<std::string> csv = lines_of(read_file("VEK_Reports/2011_Unaudited_Normal_Report.csv"));
+  const std::vector<std::string> csv = lines_of(report_file("2011_Unaudited_Normal_Report.csv"));
   EXPECT_EQ(csv.front(), ":AssetID:Category/Subcategory Name:Cost:");
   EXPECT_EQ(csv[5], "505.000.01:Assessments - Owners:637500:");
   EXPECT_EQ(csv.back(), ":Excess(deficiency)  Total:0:");
@@ -90,8 +83,8 @@ TEST_F(Multi_Year_Real_Test, OneFileForAllYears) {
   Report_Commands::set_multi(false);
   run_budgets();
   std::string second_page = text_of(2011);
-  EXPECT_EQ(read_file("VEK_Reports/Unaudited_Normal_Report.txt"), text_of(2010) + "\f" + second_page);
-  const std::vector<std::string> csv = lines_of(read_file("VEK_Reports/Unaudited_Normal_Report.csv"));
+  EXPECT_EQ(report_file("Unaudited_Normal_Report.txt"), text_of(2010) + "\f" + second_page);
+  const std::vector<std::string> csv = lines_of(report_file("Unaudited_Normal_Report.csv"));
   EXPECT_EQ(csv[0], "2010:::2011::::");
   EXPECT_EQ(csv[1], "AssetID:Category/Subcategory Name:Cost:AssetID:Category/Subcategory Name:Cost::");
   // Row k holds line k of each year, or three empty fields where a year has no more.

@@ -1,9 +1,7 @@
 #include "commands/multi_year_report_command.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,10 +24,6 @@ class Multi_Year_Test : public ::testing::Test {
     reset_stores();
     Report_Commands::reset_settings();
     OReport::set_summary_only(false);
-    std::string pattern = (fs::temp_directory_path() / "brenvik_files_XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    saved_ = fs::current_path();
-    fs::current_path(folder_);
     add_names(audited_name_list, audited_name_map,
               {"500.000.00:Revenue", "505.000.00:Assessments", "505.000.01:Fees", "505.000.02:Late fees",
                "600.000.00:Expenses", "860.000.00:Utilities", "860.000.01:Electricity"});
@@ -42,8 +36,6 @@ class Multi_Year_Test : public ::testing::Test {
     Report_Commands::set_multi(true);
   }
   void TearDown() override {
-    fs::current_path(saved_);
-    fs::remove_all(folder_);
     Report_Commands::reset_settings();
     OReport::set_summary_only(false);
     reset_stores();
@@ -57,43 +49,40 @@ class Multi_Year_Test : public ::testing::Test {
     return out.str();
   }
 
-  static std::string file(const std::string& name) { return read_file("VEK_Reports/" + name); }
-
   struct Output {
     std::string console;
     std::string log;
   };
-  // Runs a text command over the report, named "Fake".
-  static Output run_text(Fake_Report* report) {
-    Report_Commands::set_text(true);
-    Multi_Year_Report_Command command(report, "Fake");
+  // Runs a command of that name over the report, with the settings as they are.
+  static Output run(OReport* report, const std::string& name) {
+    Multi_Year_Report_Command command(report, name);
     Output_Capture capture;
     command.run();
     return Output{capture.console(), capture.log()};
   }
+  // Runs a text command over the report, named "Fake".
+  static Output run_text(Fake_Report* report) {
+    Report_Commands::set_text(true);
+    return run(report, "Fake");
+  }
 
-  fs::path folder_;
-  fs::path saved_;
+  Working_Folder folder_;
 };
 
 TEST_F(Multi_Year_Test, PerYearTextFilesInTheFolderItMakes) {
   Report_Commands::set_text(true);
-  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
-  Output_Capture capture;
-  command.run();
+  const std::string console = run(new Audited_Report(true), "Audited_Normal_Report").console;
   Audited_Report same(true);
-  EXPECT_EQ(file("2000_Audited_Normal_Report.txt"), text_of(same, 2000));
-  EXPECT_EQ(file("2001_Audited_Normal_Report.txt"), text_of(same, 2001));
+  EXPECT_EQ(report_file("2000_Audited_Normal_Report.txt"), text_of(same, 2000));
+  EXPECT_EQ(report_file("2001_Audited_Normal_Report.txt"), text_of(same, 2001));
   EXPECT_EQ(std::distance(fs::directory_iterator("VEK_Reports"), fs::directory_iterator()), 2);
-  EXPECT_EQ(capture.console().find("[ERROR]"), std::string::npos) << capture.console();
+  EXPECT_EQ(console.find("[ERROR]"), std::string::npos) << console;
 }
 
 TEST_F(Multi_Year_Test, SummaryFilesAreNamedSum) {
   Report_Commands::set_text(true);
   OReport::set_summary_only(true);
-  Multi_Year_Report_Command command(new Audited_Report(false), "Audited_RAW_Report");
-  Output_Capture capture;
-  command.run();
+  run(new Audited_Report(false), "Audited_RAW_Report");
   EXPECT_TRUE(fs::exists("VEK_Reports/2000_Audited_RAW_Report_Sum.txt"));
   EXPECT_TRUE(fs::exists("VEK_Reports/2001_Audited_RAW_Report_Sum.txt"));
 }
@@ -104,11 +93,11 @@ TEST_F(Multi_Year_Test, OneTextFileStartsEveryLaterYearWithAFormFeed) {
   Fake_Report* report = new Fake_Report(2000, 2002);
   Multi_Year_Report_Command command(report, "Fake");
   command.run();
-  EXPECT_EQ(file("Fake.txt"), "text of 2000\n\ftext of 2001\n\ftext of 2002\n");
+  EXPECT_EQ(report_file("Fake.txt"), "text of 2000\n\ftext of 2001\n\ftext of 2002\n");
   EXPECT_EQ(report->finished, 1);
   Multi_Year_Report_Command one_year(new Fake_Report(2001, 2001), "Fake");
   one_year.run();
-  EXPECT_EQ(file("Fake.txt"), "text of 2001\n");
+  EXPECT_EQ(report_file("Fake.txt"), "text of 2001\n");
 }
 
 TEST_F(Multi_Year_Test, AnEmptyRangeWritesNothing) {
@@ -138,12 +127,9 @@ TEST_F(Multi_Year_Test, AYearWithoutADocumentGetsAnErrorLineAndNoFile) {
   add_audited_year(2004, {"500.000.00:Revenue", "505.000.01:Dues:1200::1200"});
   Report_Commands::set_text(true);
   Report_Commands::set_csv(true);
-  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
-  Output_Capture capture;
-  command.run();
-  EXPECT_NE(capture.console().find("[ERROR] No document for report year 2002 of Audited_Normal_Report\n"),
-            std::string::npos);
-  EXPECT_EQ(capture.console().find("2002 of"), capture.console().rfind("2002 of"));
+  const std::string console = run(new Audited_Report(true), "Audited_Normal_Report").console;
+  EXPECT_NE(console.find("[ERROR] No document for report year 2002 of Audited_Normal_Report\n"), std::string::npos);
+  EXPECT_EQ(console.find("2002 of"), console.rfind("2002 of"));
   EXPECT_TRUE(fs::exists("VEK_Reports/2003_Audited_Normal_Report.txt"));
   EXPECT_TRUE(fs::exists("VEK_Reports/2003_Audited_Normal_Report.csv"));
   EXPECT_FALSE(fs::exists("VEK_Reports/2002_Audited_Normal_Report.txt"));
@@ -152,10 +138,8 @@ TEST_F(Multi_Year_Test, AYearWithoutADocumentGetsAnErrorLineAndNoFile) {
 
 TEST_F(Multi_Year_Test, PerYearColonSeparatedFiles) {
   Report_Commands::set_csv(true);
-  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
-  Output_Capture capture;
-  command.run();
-  EXPECT_EQ(file("2001_Audited_Normal_Report.csv"),
+  run(new Audited_Report(true), "Audited_Normal_Report");
+  EXPECT_EQ(report_file("2001_Audited_Normal_Report.csv"),
             ":AssetID:Category/Subcategory Name:Op:Rep:Total:\n"
             ":::::\n500:Revenue::::\n:::::\n505:Assessments::::\n505.000.01:Dues:1100:0:1100:\n"
             ":Assessments Total:1100:0:1100:\n:Revenue  Total:1100:0:1100:\n"
@@ -169,10 +153,8 @@ TEST_F(Multi_Year_Test, PerYearColonSeparatedFiles) {
 TEST_F(Multi_Year_Test, AllYearsFileOfARawReport) {
   Report_Commands::set_csv(true);
   Report_Commands::set_multi(false);
-  Multi_Year_Report_Command command(new Audited_Report(true), "Audited_Normal_Report");
-  Output_Capture capture;
-  command.run();
-  const std::vector<std::string> lines = lines_of(file("Audited_Normal_Report.csv"));
+  run(new Audited_Report(true), "Audited_Normal_Report");
+  const std::vector<std::string> lines = lines_of(report_file("Audited_Normal_Report.csv"));
   ASSERT_EQ(lines.size(), 2u + 16u);
   EXPECT_EQ(lines[0], "2000:::::2001::::::");
   const std::string header = "AssetID:Category/Subcategory Name:Op:Rep:Total:";
@@ -191,7 +173,7 @@ TEST_F(Multi_Year_Test, AllYearsLabelsNameTheYearsWritten) {
   report->no_lines = {2001};
   Multi_Year_Report_Command command(report, "Fake");
   command.run();
-  EXPECT_EQ(file("Fake.csv"), "2000::2002:::\n2000:a:2002:a:\n2000:b:2002:b:\n");
+  EXPECT_EQ(report_file("Fake.csv"), "2000::2002:::\n2000:a:2002:a:\n2000:b:2002:b:\n");
   report->no_lines = {2000, 2001, 2002};
   fs::remove("VEK_Reports/Fake.csv");
   command.run();
@@ -207,7 +189,7 @@ TEST_F(Multi_Year_Test, AllYearsFileWithRowTitles) {
   std::vector<std::string> second = {":::", "2:0:2:"};
   const std::string header = "Op:Repl:Total:";
   command.write_multi_year_csv(&titles, &header, {{2000, &first}, {2001, &second}});
-  EXPECT_EQ(file("Fake.csv"),
+  EXPECT_EQ(report_file("Fake.csv"),
             "::2000:::2001::::\n"
             "::Op:Repl:Total:Op:Repl:Total::\n"
             "::::::::\n"
@@ -220,7 +202,7 @@ TEST_F(Multi_Year_Test, PerYearFileJoinsTitlesAndLines) {
   const std::vector<std::string> titles = {"::", "505.000.01:Fees:", ":Grand  Total:"};
   const std::string header = "Total:";
   command.write_year_csv(2000, &titles, &header, {":", "5:"});
-  EXPECT_EQ(file("2000_Fake.csv"), ":Total:\n::::\n505.000.01:Fees::5:\n:Grand  Total::\n");
+  EXPECT_EQ(report_file("2000_Fake.csv"), ":Total:\n::::\n505.000.01:Fees::5:\n:Grand  Total::\n");
 }
 
 TEST_F(Multi_Year_Test, AnExistingFileIsOverwrittenFromItsStart) {
@@ -229,7 +211,7 @@ TEST_F(Multi_Year_Test, AnExistingFileIsOverwrittenFromItsStart) {
   Report_Commands::set_text(true);
   Multi_Year_Report_Command command(new Fake_Report(2000, 2000), "Fake");
   command.run();
-  EXPECT_EQ(file("2000_Fake.txt"), "text of 2000\n");
+  EXPECT_EQ(report_file("2000_Fake.txt"), "text of 2000\n");
 }
 
 TEST_F(Multi_Year_Test, APlainFileNamedLikeTheFolderSendsTheTextToTheLog) {
@@ -247,7 +229,7 @@ TEST_F(Multi_Year_Test, APlainFileNamedLikeTheFolderSendsTheTextToTheLog) {
 TEST_F(Multi_Year_Test, TheLogStandsInForTheFailedFileOnly) {
   fs::create_directories("VEK_Reports/2000_Fake.txt");
   EXPECT_EQ(run_text(new Fake_Report(2000, 2001)).log, "[ERROR] Unable to open: 2000_Fake.txt: Is a directory\ntext of 2000\n");
-  EXPECT_EQ(file("2001_Fake.txt"), "text of 2001\n");
+  EXPECT_EQ(report_file("2001_Fake.txt"), "text of 2001\n");
 }
 
 TEST_F(Multi_Year_Test, AFailedWriteIsAnErrorLine) {
@@ -255,7 +237,7 @@ TEST_F(Multi_Year_Test, AFailedWriteIsAnErrorLine) {
   fs::create_directory("VEK_Reports");
   fs::create_symlink("/dev/full", "VEK_Reports/2000_Fake.txt");
   EXPECT_EQ(run_text(new Fake_Report(2000, 2001)).console, "[ERROR] Unable to write: 2000_Fake.txt\n");
-  EXPECT_EQ(file("2001_Fake.txt"), "text of 2001\n");
+  EXPECT_EQ(report_file("2001_Fake.txt"), "text of 2001\n");
 }
 
 TEST_F(Multi_Year_Test, AYearWhoseReportFailsIsRemoved) {
@@ -267,12 +249,12 @@ TEST_F(Multi_Year_Test, AYearWhoseReportFailsIsRemoved) {
   command.run();
   EXPECT_EQ(capture.console(), "[ERROR] Removed 2001_Fake.txt after an error: boom\n");
   EXPECT_FALSE(fs::exists("VEK_Reports/2001_Fake.txt"));
-  EXPECT_EQ(file("2002_Fake.txt"), "text of 2002\n");
+  EXPECT_EQ(report_file("2002_Fake.txt"), "text of 2002\n");
   Report_Commands::set_multi(false);
   capture.clear();
   command.run();
   EXPECT_EQ(capture.console(), "[ERROR] Report of 2001 failed: boom\n");
-  EXPECT_EQ(file("Fake.txt"), "text of 2000\n\ftext of 2001\n\ftext of 2002\n");
+  EXPECT_EQ(report_file("Fake.txt"), "text of 2000\n\ftext of 2001\n\ftext of 2002\n");
 }
 
 // What stands in the way of a failed open is not the command's to remove.

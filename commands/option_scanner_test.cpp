@@ -99,11 +99,9 @@ TEST(Option_Scanner_Test, HandsOutTheProgramsOptions) {
       {{"-H", "--Reports=rda", "-Tcsv"}, {{'h', ""}, {'R', "rda"}, {'t', "csv"}}, ""},
   };
   for (const Scan_Case& c : cases) {
-    std::string shown;
-    for (const std::string& word : c.words) shown += "[" + word + "] ";
     const Scan_Run run = scan(c.words);
-    EXPECT_EQ(run.items, c.items) << shown;
-    EXPECT_EQ(run.errors, c.errors) << shown;
+    EXPECT_EQ(run.items, c.items) << shown(c.words);
+    EXPECT_EQ(run.errors, c.errors) << shown(c.words);
   }
 }
 

@@ -68,10 +68,8 @@ TEST_F(Report_Commands_Test, DumpsTheSettingsOfAParsedCommandLine) {
   feed_builtin_documents();
   for (const Dump_Case& c : cases) {
     reset_parse_state();
-    std::string shown;
-    for (const std::string& word : c.words) shown += word + " ";
-    ASSERT_TRUE(parse_words(c.words).accepted) << shown;
-    EXPECT_EQ(Report_Commands::settings_text(), c.dump) << shown;
+    ASSERT_TRUE(parse_words(c.words).accepted) << shown(c.words);
+    EXPECT_EQ(Report_Commands::settings_text(), c.dump) << shown(c.words);
   }
 }
 

@@ -34,14 +34,6 @@ Report_Commands::~Report_Commands() {
   delete second_report;
 }
 
-bool Report_Commands::check_years(int& begin, int& end, OReport* report) {
-  if (report->first_year() > begin) begin = report->first_year();
-  if (report->last_year() < end) end = report->last_year();
-  if (end >= begin) return true;
-  log_error("End Year (" + std::to_string(end) + ") less than Begin Year (" + std::to_string(begin) + ")");
-  return false;
-}
-
 bool Report_Commands::folder_exists(const std::filesystem::path& path, std::filesystem::file_status status) {
   if (std::filesystem::status_known(status)) return std::filesystem::exists(status);
   std::error_code error;

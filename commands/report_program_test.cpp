@@ -1,29 +1,21 @@
 // The built program writing the raw yearly reports into VEK_Reports.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "commands/report_command_test_support.h"
 #include "core/test_support.h"
 #include "reports/report_test_support.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::vector<std::string> report_files(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder + "/VEK_Reports")) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(Report_Program_Test, AuditedReportsOneFilePerYear) {
   const Program_Run run = run_program("--Reports=audited");
   EXPECT_EQ(run.exit_status, 0);
-  const std::vector<std::string> names = report_files(run.folder);
+  const std::vector<std::string> names = report_file_names(run.folder);
   ASSERT_EQ(names.size(), 22u);
   EXPECT_EQ(names.front(), "2000_Audited_RAW_Report.txt");
   EXPECT_EQ(names.back(), "2021_Audited_RAW_Report.txt");
@@ -35,7 +27,7 @@ TEST(Report_Program_Test, AuditedReportsOneFilePerYear) {
 TEST(Report_Program_Test, TheBudgetOf2012UnderItsInputNames) {
   const Program_Run run = run_program("--Reports=unaudited --Property=input --Year=2011 --Type=text,csv");
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(report_files(run.folder), (std::vector<std::string>{"2011_Unaudited_Normal_Report.csv",
+  EXPECT_EQ(report_file_names(run.folder), (std::vector<std::string>{"2011_Unaudited_Normal_Report.csv",
                                                                 "2011_Unaudited_Normal_Report.txt"}));
   const std::vector<std::string> rows = squeezed(read_file(run.folder + "/VEK_Reports/2011_Unaudited_Normal_Report.txt"));
   EXPECT_EQ(rows[2], "Mailed in 2011");
@@ -49,7 +41,7 @@ TEST(Report_Program_Test, TheBudgetOf2012UnderItsInputNames) {
 TEST(Report_Program_Test, SummaryOfTheStudiesInOneFile) {
   const Program_Run run = run_program("--Reports=category --Year=2005-2006 --Output=single --Type=summary");
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(report_files(run.folder), std::vector<std::string>{"RDA_RAW_Report_Sum.txt"});
+  EXPECT_EQ(report_file_names(run.folder), std::vector<std::string>{"RDA_RAW_Report_Sum.txt"});
   const std::string text = read_file(run.folder + "/VEK_Reports/RDA_RAW_Report_Sum.txt");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1);
   const std::vector<std::string> first_page = squeezed(text.substr(0, text.find('\f')));

@@ -41,9 +41,8 @@ OReport* make_unaudited(bool canonized, bool name_flag) {
   return new Unaudited_Report(name_flag);
 }
 
-// The report of each position; null where that report is not built yet.
-// The reserve-study position builds the category report; its command adds
-// the remaining-life report.
+// The report of each position. The reserve-study position builds the
+// category report; its command adds the remaining-life report.
 const Make_Report report_makers[position_count] = {
     make_audited,
     make_audited_names,
@@ -56,7 +55,7 @@ const Make_Report report_makers[position_count] = {
     make_unaudited_names,
 };
 
-// The command of a kind over its report; null for a kind not built yet.
+// The command of a kind over its report; null for a kind that names none.
 Report_Commands* make_command(int kind, OReport* report, bool name_flag) {
   if (kind == 0) return new Single_Year_Report_Command(report, report->name());
   if (kind == 1) return new Multi_Year_Report_Command(report, report->name());
@@ -75,7 +74,7 @@ bool skipped(const Report_Install& install, int position) {
 void queue_report_commands(const Report_Install& install, bool name_flag, std::vector<Report_Commands*>& queue) {
   for (int position = 0; position < position_count && position < static_cast<int>(install.size()); ++position) {
     const Report_Option& option = install[static_cast<std::size_t>(position)];
-    if (!option.selected || skipped(install, position) || report_makers[position] == nullptr) continue;
+    if (!option.selected || skipped(install, position)) continue;
     OReport* report = report_makers[position](Report_Commands::is_canonized(), name_flag);
     Report_Commands* command = make_command(option.kind, report, name_flag);
     if (command == nullptr) {

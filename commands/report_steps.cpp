@@ -5,6 +5,14 @@
 #include "core/logging.h"
 #include "reports/oreport.h"
 
+bool Report_Commands::check_years(int& begin, int& end, OReport* report) {
+  if (report->first_year() > begin) begin = report->first_year();
+  if (report->last_year() < end) end = report->last_year();
+  if (end >= begin) return true;
+  log_error("End Year (" + std::to_string(end) + ") less than Begin Year (" + std::to_string(begin) + ")");
+  return false;
+}
+
 std::vector<int> Report_Commands::years_with_documents(std::initializer_list<OReport*> reports, int begin,
                                                        int end) {
   std::vector<int> years;

@@ -12,7 +12,6 @@ void Single_Year_Report_Command::run() {
     if (!OReport::is_summary_only()) write_text(year);
   }
   if (csv) write_csv(year);
-  close_file();
   report->finish();
 }
 
