@@ -52,7 +52,7 @@ std::string colon_run(const std::string& run, int n) {
   return run.substr(0, static_cast<std::size_t>(n));
 }
 
-// The lines are composed as plain strings rather than in the line stream:
+// The lines are composed as plain strings rather than in a string stream:
 // a csv file holds thousands of them and each stream insertion cost more
 // than its text.
 PrintCSV::PrintCSV(bool summary, int fields, int amount_columns)
