@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,24 +12,6 @@
 #include "reports/report_test_support.h"
 
 namespace {
-
-std::string text_of(OReport& report, int year) {
-  std::ostringstream out;
-  report.text_report(year, out);
-  return out.str();
-}
-
-// The rows under a page heading of `heading` lines, their blanks squeezed.
-std::vector<std::string> rows_of(OReport& report, int year, std::size_t heading) {
-  const std::vector<std::string> rows = squeezed(text_of(report, year));
-  return std::vector<std::string>(rows.begin() + static_cast<std::ptrdiff_t>(std::min(heading, rows.size())),
-                                  rows.end());
-}
-
-std::vector<std::string> taken(std::vector<std::string>* lines) {
-  const std::unique_ptr<std::vector<std::string>> owned(lines);
-  return owned == nullptr ? std::vector<std::string>() : *owned;
-}
 
 // Takes some numbers out of the audited name list while it lives (a report
 // reads the list itself) and puts their records back, for the stores to free.

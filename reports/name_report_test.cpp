@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,16 +13,7 @@
 
 namespace {
 
-std::string text_of(OReport& report, int year) {
-  std::ostringstream out;
-  report.text_report(year, out);
-  return out.str();
-}
-
-std::vector<std::string> csv_of(OReport& report, int year) {
-  const std::unique_ptr<std::vector<std::string>> lines(report.csv_report(year));
-  return *lines;
-}
+std::vector<std::string> csv_of(OReport& report, int year) { return taken(report.csv_report(year)); }
 
 class Name_Report_Test : public ::testing::Test {
  protected:

@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <locale>
 #include <string>
 
 #include "core/money.h"
 
-Print::Print(bool summary, int amount_columns) : amount_columns_(amount_columns), summary_(summary) {
-  line_.imbue(std::locale::classic());
-}
-
-void Print::flush_line() {
-  print_line(line_.str());
-  line_.str("");
-}
+Print::Print(bool summary, int amount_columns) : amount_columns_(amount_columns), summary_(summary) {}
 
 namespace {
 

@@ -2,7 +2,6 @@
 #define REPORTS_PRINT_H_
 
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "reports/report_entry.h"
@@ -30,12 +29,8 @@ class Print {
   int amount_columns() const { return amount_columns_; }
 
  protected:
-  // Hands the composed line to print_line and empties the buffer.
-  void flush_line();
-
   int amount_columns_;
   bool summary_;
-  std::ostringstream line_;  // classic locale
 };
 
 // Fixed-width text lines, amounts as money, written to a stream the caller

@@ -26,6 +26,14 @@ void append_title(std::string& line, const Report_Entry& row) {
   line += ':';
 }
 
+// The first `columns` amounts, a colon after each.
+void append_amounts(std::string& line, const Report_Entry& row, int columns) {
+  for (int i = 0; i < columns; ++i) {
+    append_csv_amount(line, row.amount(i));
+    line += ':';
+  }
+}
+
 }  // namespace
 
 void append_csv_amount(std::string& line, double value) {
@@ -52,7 +60,7 @@ std::string colon_run(const std::string& run, int n) {
   return run.substr(0, static_cast<std::size_t>(n));
 }
 
-// The lines are composed as plain strings rather than in the line stream:
+// The lines are composed as plain strings rather than in a string stream:
 // a csv file holds thousands of them and each stream insertion cost more
 // than its text.
 PrintCSV::PrintCSV(bool summary, int fields, int amount_columns)
@@ -64,13 +72,6 @@ PrintCSV::PrintCSV(bool summary, int fields, int amount_columns)
 void PrintCSV::print_line(const std::string& text) { lines_.push_back(text); }
 
 void PrintCSV::print_blank_line() { print_line(empty_row_); }
-
-void PrintCSV::write_amounts(std::string& line, const Report_Entry& row) const {
-  for (int i = 0; i < amount_columns_; ++i) {
-    append_csv_amount(line, row.amount(i));
-    line += ':';
-  }
-}
 
 void PrintCSV::heading_line(const Report_Entry& row, std::size_t digits) {
   print_blank_line();
@@ -91,7 +92,7 @@ void PrintCSV::closing_line(const Report_Entry& row, const std::string& label, c
   line += kind;
   line += ':';
   line += total_suffix_;
-  write_amounts(line, row);
+  append_amounts(line, row, amount_columns_);
   lines_.add_started_line();
 }
 
@@ -107,7 +108,7 @@ void PrintCSV::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;
   std::string& line = lines_.start_line();
   append_title(line, row);
-  write_amounts(line, row);
+  append_amounts(line, row, amount_columns_);
   lines_.add_started_line();
 }
 
@@ -126,10 +127,7 @@ void PrintRDACSV::print_item(const Report_Entry& row, const std::string&) {
   line += ':';
   append_integer(line, row.useful_life());
   line += ':';
-  for (int i = 0; i < 3; ++i) {
-    append_csv_amount(line, row.amount(i));
-    line += ':';
-  }
+  append_amounts(line, row, 3);
   lines_.add_started_line();
 }
 
@@ -142,13 +140,6 @@ void PrintCSVCan::print_line(const std::string& text) { lines_.push_back(text); 
 
 void PrintCSVCan::print_blank_line() { print_line(empty_row_); }
 
-void PrintCSVCan::write_amounts(std::string& line, const Report_Entry& row) const {
-  for (int i = 0; i < amount_columns_; ++i) {
-    append_csv_amount(line, row.amount(i));
-    line += ':';
-  }
-}
-
 void PrintCSVCan::print_category(const Report_Entry&) {
   if (summary_) return;
   print_blank_line();
@@ -160,14 +151,14 @@ void PrintCSVCan::print_subcategory(const Report_Entry& row) { print_category(ro
 void PrintCSVCan::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;
   std::string& line = lines_.start_line();
-  write_amounts(line, row);
+  append_amounts(line, row, amount_columns_);
   lines_.add_started_line();
 }
 
 void PrintCSVCan::print_subtotal(const Report_Entry& row, const std::string&) {
   std::string& line = lines_.start_line();
   line += total_suffix_;
-  write_amounts(line, row);
+  append_amounts(line, row, amount_columns_);
   lines_.add_started_line();
 }
 
@@ -181,7 +172,7 @@ void PrintRDACSVCan::print_item(const Report_Entry& row, const std::string&) {
   line += ':';
   if (row.useful_life() >= 0) append_integer(line, row.useful_life());
   line += ':';
-  write_amounts(line, row);
+  append_amounts(line, row, amount_columns_);
   lines_.add_started_line();
 }
 

@@ -71,8 +71,6 @@ class PrintCSV : public Print {
   std::vector<std::string>* lines() { return lines_.hand_over(); }
 
  protected:
-  // Each amount and a colon, appended to the line.
-  void write_amounts(std::string& line, const Report_Entry& row) const;
   void heading_line(const Report_Entry& row, std::size_t digits);
   void closing_line(const Report_Entry& row, const std::string& label, const char* kind);
 
@@ -109,8 +107,6 @@ class PrintCSVCan : public Print {
   std::vector<std::string>* lines() { return lines_.hand_over(); }
 
  protected:
-  void write_amounts(std::string& line, const Report_Entry& row) const;
-
   std::string empty_row_;
   std::string total_suffix_;
   Collected_Lines lines_;

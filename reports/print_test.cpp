@@ -134,14 +134,6 @@ TEST(Csv_Amount_Test, ShortestTextThatReadsBack) {
   }
 }
 
-// One line per kind of row through the given printer.
-template <typename Printer>
-std::vector<std::string> csv_lines(Printer& printer, Print_Test& test, void (*feed)(Print&, Print_Test&)) {
-  feed(printer, test);
-  std::unique_ptr<std::vector<std::string>> lines(printer.lines());
-  return *lines;
-}
-
 class Csv_Print_Test : public Print_Test {
  public:
   // A category, a subcategory, an item, a subtotal and a total.

@@ -17,19 +17,6 @@ namespace {
 // The banner, an empty line and the two column-heading lines.
 const std::size_t heading_lines = 7;
 
-std::string text_of(RDA_Rem_Report& report, int year) {
-  std::ostringstream out;
-  report.text_report(year, out);
-  return out.str();
-}
-
-// The rows under the page heading, their blanks squeezed.
-std::vector<std::string> rows_of(RDA_Rem_Report& report, int year) {
-  const std::vector<std::string> rows = squeezed(text_of(report, year));
-  if (rows.size() < heading_lines) return rows;
-  return std::vector<std::string>(rows.begin() + heading_lines, rows.end());
-}
-
 class RDA_Rem_Report_Test : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,7 +75,7 @@ const std::vector<std::string> study_rows = {
 TEST_F(RDA_Rem_Report_Test, GroupsByWholeYearsWithTheUnfundedApart) {
   add_study();
   RDA_Rem_Report report(false);
-  EXPECT_EQ(rows_of(report, 2005), study_rows);
+  EXPECT_EQ(rows_of(report, 2005, heading_lines), study_rows);
   const std::vector<std::string> lines = lines_of(text_of(report, 2005));
   EXPECT_EQ(lines[3], std::string(48, ' ') + "For 2005");
   EXPECT_EQ(lines[heading_lines + 1], std::string(64, ' ') + " Subtotal         $7.00         $7.00         $7.00 ");
@@ -99,7 +86,7 @@ TEST_F(RDA_Rem_Report_Test, GroupsByWholeYearsWithTheUnfundedApart) {
 TEST_F(RDA_Rem_Report_Test, InputNamesSortWithTheNumberLast) {
   add_study();
   RDA_Rem_Report report(true);
-  const std::vector<std::string> rows = rows_of(report, 2005);
+  const std::vector<std::string> rows = rows_of(report, 2005, heading_lines);
   ASSERT_EQ(rows.size(), study_rows.size());
   EXPECT_EQ(std::vector<std::string>(rows.begin() + 11, rows.begin() + 14),
             (std::vector<std::string>{"065.001.03 Spa Filter 5 10 $2.00 $2.00 $2.00",
@@ -144,7 +131,7 @@ TEST_F(RDA_Rem_Report_Test, SmallListings) {
     SetUp();
     add_rda_year(2006, c.lines);
     RDA_Rem_Report report(false);
-    EXPECT_EQ(rows_of(report, 2005), c.rows) << c.what;
+    EXPECT_EQ(rows_of(report, 2005, heading_lines), c.rows) << c.what;
   }
 }
 

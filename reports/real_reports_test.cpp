@@ -2,7 +2,6 @@
 // against the documents by hand.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,8 +34,7 @@ class Real_Reports_Test : public ::testing::Test {
 
   static std::vector<std::string> csv_of(OReport& report, int year) {
     Output_Capture quiet;
-    std::unique_ptr<std::vector<std::string>> lines(report.csv_report(year));
-    return lines == nullptr ? std::vector<std::string>() : *lines;
+    return taken(report.csv_report(year));
   }
 };
 

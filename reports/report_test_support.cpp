@@ -1,6 +1,9 @@
 #include "reports/report_test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <sstream>
 
 #include "core/test_support.h"
 
@@ -56,6 +59,23 @@ std::vector<std::string> squeezed(const std::string& text) {
     lines.push_back(row);
   }
   return lines;
+}
+
+std::string text_of(OReport& report, int year) {
+  std::ostringstream out;
+  report.text_report(year, out);
+  return out.str();
+}
+
+std::vector<std::string> rows_of(OReport& report, int year, std::size_t heading) {
+  const std::vector<std::string> rows = squeezed(text_of(report, year));
+  return std::vector<std::string>(rows.begin() + static_cast<std::ptrdiff_t>(std::min(heading, rows.size())),
+                                  rows.end());
+}
+
+std::vector<std::string> taken(std::vector<std::string>* lines) {
+  const std::unique_ptr<std::vector<std::string>> owned(lines);
+  return owned == nullptr ? std::vector<std::string>() : *owned;
 }
 
 void add_names(Name_List& list, Name_Map& map, std::initializer_list<const char*> lines) {

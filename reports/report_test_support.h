@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/stores.h"
+#include "reports/oreport.h"
 
 // Fixture stores for the report tests, built straight into the global
 // stores; reset_stores frees them.
@@ -29,6 +30,13 @@ std::vector<std::string> lines_of(const std::string& text);
 // The lines with every run of blanks made one and none at the ends, so that
 // report rows read as their words.
 std::vector<std::string> squeezed(const std::string& text);
+
+// The text report of one year.
+std::string text_of(OReport& report, int year);
+// Its rows under a page heading of `heading` lines, their blanks squeezed.
+std::vector<std::string> rows_of(OReport& report, int year, std::size_t heading);
+// The lines a report handed over, which are freed; none for a null vector.
+std::vector<std::string> taken(std::vector<std::string>* lines);
 
 // A file kept beside the tests, by its path from the repository root
 // ("reports/testdata/rda_life_2005.txt"); "" when it is missing.
