@@ -143,23 +143,20 @@ std::vector<std::string>* Forensic_Report::csv_report(int year) {
   return nullptr;
 }
 
+Budget_Forensic_Report::Budget_Forensic_Report(const Name_List& name_list, const Name_Map& name_map,
+                                               Document_List* documents, const std::string& title,
+                                               Forensic_Report& report)
+    : OReport(name_list, name_map, documents, title, 0, 0, 0, 0), analysis(new Budget_Analysis(report, *this)) {}
+
+Budget_Forensic_Report::~Budget_Forensic_Report() = default;
+
+void Budget_Forensic_Report::take_settings(const Forensic_Report& report) { analysis->take_settings(report); }
+
+void Budget_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
+
 Audited_Forensic_Report::Audited_Forensic_Report(Forensic_Report& report)
-    : OReport(audited_name_list, audited_name_map, audited_documents, audited_forensic_title, 0, 0, 0, 0),
-      analysis(new Budget_Analysis(report, *this)) {}
-
-Audited_Forensic_Report::~Audited_Forensic_Report() = default;
-
-void Audited_Forensic_Report::take_settings(const Forensic_Report& report) { analysis->take_settings(report); }
-
-void Audited_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
+    : Budget_Forensic_Report(audited_name_list, audited_name_map, audited_documents, audited_forensic_title, report) {}
 
 Unaudited_Forensic_Report::Unaudited_Forensic_Report(Forensic_Report& report)
-    : OReport(unaudited_name_list, unaudited_name_map, unaudited_documents, unaudited_forensic_title, 0, 0, 0,
-              0),
-      analysis(new Budget_Analysis(report, *this)) {}
-
-Unaudited_Forensic_Report::~Unaudited_Forensic_Report() = default;
-
-void Unaudited_Forensic_Report::take_settings(const Forensic_Report& report) { analysis->take_settings(report); }
-
-void Unaudited_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
+    : Budget_Forensic_Report(unaudited_name_list, unaudited_name_map, unaudited_documents, unaudited_forensic_title,
+                             report) {}

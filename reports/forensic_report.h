@@ -101,13 +101,13 @@ class Forensic_Report : public OReport {
   std::unique_ptr<RDA_Forensic_Report> rda;
 };
 
-// The audited statements of two years compared by a Budget_Analysis, with
+// The owner's documents of two years compared by a Budget_Analysis, with
 // the band and inflation row the forensic report holds when it is built or
-// at take_settings.
-class Audited_Forensic_Report : public OReport {
+// at take_settings. The audited statements and the budgets differ only in
+// their documents and title.
+class Budget_Forensic_Report : public OReport {
  public:
-  explicit Audited_Forensic_Report(Forensic_Report& report);
-  ~Audited_Forensic_Report() override;
+  ~Budget_Forensic_Report() override;
 
   // The band and inflation row the report holds now, for the next analysis.
   void take_settings(const Forensic_Report& report);
@@ -119,37 +119,30 @@ class Audited_Forensic_Report : public OReport {
   const std::string& detail_heading() override { return empty_string; }
   const std::string& summary_heading() override { return empty_string; }
   void finish() override {}
-  const std::string& title() override { return audited_forensic_title; }
   std::vector<std::string>* csv_report(int) override { return nullptr; }
   std::vector<std::string>* row_titles() override { return nullptr; }
   const std::string* csv_header() override { return nullptr; }
+
+ protected:
+  Budget_Forensic_Report(const Name_List& name_list, const Name_Map& name_map, Document_List* documents,
+                         const std::string& title, Forensic_Report& report);
 
  private:
   std::unique_ptr<Budget_Analysis> analysis;
 };
 
-// The budgets of two years, as the audited report does the statements.
-class Unaudited_Forensic_Report : public OReport {
+// The audited statements of two years.
+class Audited_Forensic_Report : public Budget_Forensic_Report {
+ public:
+  explicit Audited_Forensic_Report(Forensic_Report& report);
+  const std::string& title() override { return audited_forensic_title; }
+};
+
+// The budgets of two years.
+class Unaudited_Forensic_Report : public Budget_Forensic_Report {
  public:
   explicit Unaudited_Forensic_Report(Forensic_Report& report);
-  ~Unaudited_Forensic_Report() override;
-
-  void take_settings(const Forensic_Report& report);
-
-  void text_report(int year, std::ostream& out) override;
-  double remaining_life(Asset*) override { return 0.0; }
-  double useful_life(Asset*) override { return 0.0; }
-  const std::string& banner() override { return empty_string; }
-  const std::string& detail_heading() override { return empty_string; }
-  const std::string& summary_heading() override { return empty_string; }
-  void finish() override {}
   const std::string& title() override { return unaudited_forensic_title; }
-  std::vector<std::string>* csv_report(int) override { return nullptr; }
-  std::vector<std::string>* row_titles() override { return nullptr; }
-  const std::string* csv_header() override { return nullptr; }
-
- private:
-  std::unique_ptr<Budget_Analysis> analysis;
 };
 
 #endif  // REPORTS_FORENSIC_REPORT_H_
