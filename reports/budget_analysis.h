@@ -55,7 +55,6 @@ class Budget_Analysis {
   void compare_component(double old_amount, double new_amount, int c, std::vector<std::string>& issues);
   void one_sided(Print& printer, Asset* asset, int code, Cost_Triple& total);
   void raise(int code, const std::string& text, std::vector<std::string>& issues);
-  void heading_block(int earlier_year, int later_year);
   void amount_lines(const char* label, int year, const Cost_Triple& first, const Cost_Triple& second);
   // The three amounts, a blank between each two.
   void amount_fields(const Cost_Triple& amounts);

@@ -63,8 +63,15 @@ void append_left_aligned(std::string& out, const std::string& text, int width) {
   append_blanks(out, text.size(), width);
 }
 
-void append_band_lines(std::string& out, double rate, double cpi, double error_band) {
-  out += "     Estimated inflation  ";
+void append_summary_heading(std::string& out, int earlier_year, int later_year, const std::string& title,
+                            double rate, double cpi, double error_band) {
+  out += "\f ";
+  append_integer(out, earlier_year);
+  out += " - ";
+  append_integer(out, later_year);
+  out += ' ';
+  out += title;
+  out += " Analysis Summary\n     Estimated inflation  ";
   append_general(out, rate * 100, 3);
   out += "%\n     Consumer Price Index ";
   append_general(out, cpi * 100, 3);

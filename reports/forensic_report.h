@@ -43,9 +43,11 @@ void append_ratio(std::string& out, double value, double base, int decimals);
 void append_right_aligned(std::string& out, const std::string& text, int width);
 void append_left_aligned(std::string& out, const std::string& text, int width);
 
-// The lines under the title of an analysis summary: the estimated inflation,
-// the price index and the band, as percentages of three significant digits.
-void append_band_lines(std::string& out, double rate, double cpi, double error_band);
+// The heading of an analysis summary: a page break, the two years and the
+// title, then the estimated inflation, the price index and the band as
+// percentages of three significant digits.
+void append_summary_heading(std::string& out, int earlier_year, int later_year, const std::string& title,
+                            double rate, double cpi, double error_band);
 
 // Looks up the documents of year and year + 1 in the report; when one is
 // missing, hands "<title>: from year <year> report does not exist." (or

@@ -84,7 +84,6 @@ class RDA_Forensic_Report : public OReport {
   void raise(int code);
   void raise_expected(int code, double expected);
   bool find_years(int year, Asset_List*& earlier, Asset_List*& later);
-  void heading_lines(int earlier_year, int later_year);
   void cost_lines();
   void amount_line(const std::string& label, const Cost_Triple& amounts);
   void percent_line(const Cost_Triple& percents);

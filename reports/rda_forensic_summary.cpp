@@ -61,19 +61,10 @@ void RDA_Forensic_Report::text_comparison(Asset_List& earlier, Asset_List& later
   printer.print_line(rda_forensic_banner + std::to_string(earlier.year()) + " to " + std::to_string(later.year()));
   printer.print_line(rda_forensic_column_titles);
   compare_years(printer, earlier, later);
-  heading_lines(earlier.year(), later.year());
+  append_summary_heading(summary, earlier.year(), later.year(), title(), rate, inflation_row.cpi, error_band);
   printer.print_line(summary);
   summary.clear();
   text_summary(printer);
-}
-
-void RDA_Forensic_Report::heading_lines(int earlier_year, int later_year) {
-  summary += "\f ";
-  append_integer(summary, earlier_year);
-  summary += " - ";
-  append_integer(summary, later_year);
-  summary += " " + title() + " Analysis Summary\n";
-  append_band_lines(summary, rate, inflation_row.cpi, error_band);
 }
 
 // Zero divisors are not guarded here: the stream's own texts of infinities
