@@ -71,15 +71,12 @@ std::string csv_cell(int count, int base) {
 
 }  // namespace
 
-Budget_Analysis::Budget_Analysis(Forensic_Report& settings, OReport& owner) : settings(&settings), owner(&owner) {
-  take_settings(settings);
-}
-
-void Budget_Analysis::take_settings(const Forensic_Report& report) {
-  rate = report.get_inflation_row().rda;
-  error_band = report.get_error_band();
-  inflation_row = report.get_inflation_row();
-}
+Budget_Analysis::Budget_Analysis(Forensic_Report& settings, OReport& owner)
+    : rate(settings.get_inflation_row().rda),
+      settings(&settings),
+      owner(&owner),
+      error_band(settings.get_error_band()),
+      inflation_row(settings.get_inflation_row()) {}
 
 void Budget_Analysis::print_text(int year, std::ostream& out) {
   Asset_List* earlier = nullptr;

@@ -122,25 +122,17 @@ int Forensic_Report::band_check(double old_amount, double new_amount, double rat
   return 0;
 }
 
-Forensic_Report::~Forensic_Report() = default;
-
 void Forensic_Report::text_report(int year, std::ostream& out) {
   if (!set_band(year - 1)) {
     log_error("No inflation rate for " + std::to_string(year - 1));
     return;
   }
-  if (rda == nullptr) {
-    audited.reset(new Audited_Forensic_Report(*this));
-    unaudited.reset(new Unaudited_Forensic_Report(*this));
-    rda.reset(new RDA_Forensic_Report(*this));
-  } else {
-    audited->take_settings(*this);
-    unaudited->take_settings(*this);
-    rda->take_settings(*this);
-  }
-  audited->text_report(year - 1, out);
-  unaudited->text_report(year - 1, out);
-  rda->text_report(year - 1, out);
+  Audited_Forensic_Report audited(*this);
+  Unaudited_Forensic_Report unaudited(*this);
+  RDA_Forensic_Report rda(*this);
+  audited.text_report(year - 1, out);
+  unaudited.text_report(year - 1, out);
+  rda.text_report(year - 1, out);
 }
 
 const std::string& Forensic_Report::title() { return forensic_title; }
@@ -156,8 +148,6 @@ Budget_Forensic_Report::Budget_Forensic_Report(const Name_List& name_list, const
     : OReport(name_list, name_map, documents, title, 0, 0, 0, 0), analysis(new Budget_Analysis(report, *this)) {}
 
 Budget_Forensic_Report::~Budget_Forensic_Report() = default;
-
-void Budget_Forensic_Report::take_settings(const Forensic_Report& report) { analysis->take_settings(report); }
 
 void Budget_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
 

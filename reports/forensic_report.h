@@ -9,10 +9,7 @@
 #include "core/stores.h"
 #include "reports/oreport.h"
 
-class Audited_Forensic_Report;
 class Budget_Analysis;
-class RDA_Forensic_Report;
-class Unaudited_Forensic_Report;
 
 // Texts shared by the forensic analyses.
 extern const std::string budget_banner_association;  // 38 blanks, the association, a line end
@@ -62,7 +59,6 @@ bool find_year_pair(const OReport& report, const std::string& title, int year,
 class Forensic_Report : public OReport {
  public:
   explicit Forensic_Report(bool name_flag);
-  ~Forensic_Report() override;
 
   // Sets the band from the delta setting and the inflation row of the year;
   // false (the row is then all zeros) when the table has no row for it.
@@ -96,23 +92,15 @@ class Forensic_Report : public OReport {
   double low_limit = 0.0;
   double high_limit = 0.0;
   Inflation_Rate inflation_row;
-  // The three analyses, built at the first year and handed the band of each
-  // year after: building one copies its kind's name list and map.
-  std::unique_ptr<Audited_Forensic_Report> audited;
-  std::unique_ptr<Unaudited_Forensic_Report> unaudited;
-  std::unique_ptr<RDA_Forensic_Report> rda;
 };
 
 // The owner's documents of two years compared by a Budget_Analysis, with
-// the band and inflation row the forensic report holds when it is built or
-// at take_settings. The audited statements and the budgets differ only in
-// their documents and title.
+// the band and inflation row the forensic report holds when it is built.
+// The audited statements and the budgets differ only in their documents and
+// title.
 class Budget_Forensic_Report : public OReport {
  public:
   ~Budget_Forensic_Report() override;
-
-  // The band and inflation row the report holds now, for the next analysis.
-  void take_settings(const Forensic_Report& report);
 
   void text_report(int year, std::ostream& out) override;
   double remaining_life(Asset*) override { return 0.0; }
