@@ -7,7 +7,6 @@
 #include "core/logging.h"
 #include "core/money.h"
 #include "core/name_record.h"
-#include "core/number_text.h"
 #include "reports/forensic_report.h"
 #include "reports/oreport.h"
 #include "reports/print.h"
@@ -72,15 +71,12 @@ std::string csv_cell(int count, int base) {
 
 }  // namespace
 
-Budget_Analysis::Budget_Analysis(Forensic_Report& settings, OReport& owner) : settings(&settings), owner(&owner) {
-  take_settings(settings);
-}
-
-void Budget_Analysis::take_settings(const Forensic_Report& report) {
-  rate = report.get_inflation_row().rda;
-  error_band = report.get_error_band();
-  inflation_row = report.get_inflation_row();
-}
+Budget_Analysis::Budget_Analysis(Forensic_Report& settings, OReport& owner)
+    : rate(settings.get_inflation_row().rda),
+      settings(&settings),
+      owner(&owner),
+      error_band(settings.get_error_band()),
+      inflation_row(settings.get_inflation_row()) {}
 
 void Budget_Analysis::print_text(int year, std::ostream& out) {
   Asset_List* earlier = nullptr;
@@ -93,19 +89,11 @@ void Budget_Analysis::analyse(Asset_List& earlier, Asset_List& later, std::ostre
   printer.print_line(budget_banner_association + budget_banner_indent + owner->title() + "\n" + budget_banner_for +
                      std::to_string(earlier.year()) + " to " + std::to_string(later.year()));
   compare_years(printer, earlier, later);
-  heading_block(earlier.year(), later.year());
+  append_summary_heading(summary, earlier.year(), later.year(), settings->title(), rate, inflation_row.cpi,
+                         error_band);
   printer.print_line(summary);
   summary.clear();
   text_summary(printer, earlier.year());
-}
-
-void Budget_Analysis::heading_block(int earlier_year, int later_year) {
-  summary += "\f ";
-  append_integer(summary, earlier_year);
-  summary += " - ";
-  append_integer(summary, later_year);
-  summary += " " + settings->title() + " Analysis Summary\n";
-  append_band_lines(summary, rate, inflation_row.cpi, error_band);
 }
 
 // A merge by asset number: it runs until both documents are used up and

@@ -24,10 +24,8 @@ extern const std::vector<std::string> budget_analysis_rows;
 // and the owner (documents, title) are not owned. Sorts both documents.
 class Budget_Analysis {
  public:
+  // Copies the rate, band and inflation row the settings hold now.
   Budget_Analysis(Forensic_Report& settings, OReport& owner);
-
-  // Takes the rate, band and inflation row the settings hold now.
-  void take_settings(const Forensic_Report& report);
 
   // The text analysis of year and year + 1; an error line when one is missing.
   void print_text(int year, std::ostream& out);
@@ -55,20 +53,19 @@ class Budget_Analysis {
   void compare_component(double old_amount, double new_amount, int c, std::vector<std::string>& issues);
   void one_sided(Print& printer, Asset* asset, int code, Cost_Triple& total);
   void raise(int code, const std::string& text, std::vector<std::string>& issues);
-  void heading_block(int earlier_year, int later_year);
   void amount_lines(const char* label, int year, const Cost_Triple& first, const Cost_Triple& second);
   // The three amounts, a blank between each two.
   void amount_fields(const Cost_Triple& amounts);
   void count_table();
 
-  double rate = 0.0;
+  double rate;
   int issue_counts[17] = {};
   Forensic_Report* settings;
   OReport* owner;
   std::string summary;  // the heading or summary lines being composed
   Cost_Triple last_year_totals[2];
   Cost_Triple this_year_totals[2];
-  double error_band = 0.0;
+  double error_band;
   Inflation_Rate inflation_row;
   int printed_section = -1;  // the section whose heading was printed last
 };

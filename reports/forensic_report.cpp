@@ -63,8 +63,15 @@ void append_left_aligned(std::string& out, const std::string& text, int width) {
   append_blanks(out, text.size(), width);
 }
 
-void append_band_lines(std::string& out, double rate, double cpi, double error_band) {
-  out += "     Estimated inflation  ";
+void append_summary_heading(std::string& out, int earlier_year, int later_year, const std::string& title,
+                            double rate, double cpi, double error_band) {
+  out += "\f ";
+  append_integer(out, earlier_year);
+  out += " - ";
+  append_integer(out, later_year);
+  out += ' ';
+  out += title;
+  out += " Analysis Summary\n     Estimated inflation  ";
   append_general(out, rate * 100, 3);
   out += "%\n     Consumer Price Index ";
   append_general(out, cpi * 100, 3);
@@ -115,25 +122,17 @@ int Forensic_Report::band_check(double old_amount, double new_amount, double rat
   return 0;
 }
 
-Forensic_Report::~Forensic_Report() = default;
-
 void Forensic_Report::text_report(int year, std::ostream& out) {
   if (!set_band(year - 1)) {
     log_error("No inflation rate for " + std::to_string(year - 1));
     return;
   }
-  if (rda == nullptr) {
-    audited.reset(new Audited_Forensic_Report(*this));
-    unaudited.reset(new Unaudited_Forensic_Report(*this));
-    rda.reset(new RDA_Forensic_Report(*this));
-  } else {
-    audited->take_settings(*this);
-    unaudited->take_settings(*this);
-    rda->take_settings(*this);
-  }
-  audited->text_report(year - 1, out);
-  unaudited->text_report(year - 1, out);
-  rda->text_report(year - 1, out);
+  Audited_Forensic_Report audited(*this);
+  Unaudited_Forensic_Report unaudited(*this);
+  RDA_Forensic_Report rda(*this);
+  audited.text_report(year - 1, out);
+  unaudited.text_report(year - 1, out);
+  rda.text_report(year - 1, out);
 }
 
 const std::string& Forensic_Report::title() { return forensic_title; }
@@ -143,23 +142,18 @@ std::vector<std::string>* Forensic_Report::csv_report(int year) {
   return nullptr;
 }
 
+Budget_Forensic_Report::Budget_Forensic_Report(const Name_List& name_list, const Name_Map& name_map,
+                                               Document_List* documents, const std::string& title,
+                                               Forensic_Report& report)
+    : OReport(name_list, name_map, documents, title, 0, 0, 0, 0), analysis(new Budget_Analysis(report, *this)) {}
+
+Budget_Forensic_Report::~Budget_Forensic_Report() = default;
+
+void Budget_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
+
 Audited_Forensic_Report::Audited_Forensic_Report(Forensic_Report& report)
-    : OReport(audited_name_list, audited_name_map, audited_documents, audited_forensic_title, 0, 0, 0, 0),
-      analysis(new Budget_Analysis(report, *this)) {}
-
-Audited_Forensic_Report::~Audited_Forensic_Report() = default;
-
-void Audited_Forensic_Report::take_settings(const Forensic_Report& report) { analysis->take_settings(report); }
-
-void Audited_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
+    : Budget_Forensic_Report(audited_name_list, audited_name_map, audited_documents, audited_forensic_title, report) {}
 
 Unaudited_Forensic_Report::Unaudited_Forensic_Report(Forensic_Report& report)
-    : OReport(unaudited_name_list, unaudited_name_map, unaudited_documents, unaudited_forensic_title, 0, 0, 0,
-              0),
-      analysis(new Budget_Analysis(report, *this)) {}
-
-Unaudited_Forensic_Report::~Unaudited_Forensic_Report() = default;
-
-void Unaudited_Forensic_Report::take_settings(const Forensic_Report& report) { analysis->take_settings(report); }
-
-void Unaudited_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
+    : Budget_Forensic_Report(unaudited_name_list, unaudited_name_map, unaudited_documents, unaudited_forensic_title,
+                             report) {}

@@ -9,10 +9,7 @@
 #include "core/stores.h"
 #include "reports/oreport.h"
 
-class Audited_Forensic_Report;
 class Budget_Analysis;
-class RDA_Forensic_Report;
-class Unaudited_Forensic_Report;
 
 // Texts shared by the forensic analyses.
 extern const std::string budget_banner_association;  // 38 blanks, the association, a line end
@@ -43,9 +40,11 @@ void append_ratio(std::string& out, double value, double base, int decimals);
 void append_right_aligned(std::string& out, const std::string& text, int width);
 void append_left_aligned(std::string& out, const std::string& text, int width);
 
-// The lines under the title of an analysis summary: the estimated inflation,
-// the price index and the band, as percentages of three significant digits.
-void append_band_lines(std::string& out, double rate, double cpi, double error_band);
+// The heading of an analysis summary: a page break, the two years and the
+// title, then the estimated inflation, the price index and the band as
+// percentages of three significant digits.
+void append_summary_heading(std::string& out, int earlier_year, int later_year, const std::string& title,
+                            double rate, double cpi, double error_band);
 
 // Looks up the documents of year and year + 1 in the report; when one is
 // missing, hands "<title>: from year <year> report does not exist." (or
@@ -60,7 +59,6 @@ bool find_year_pair(const OReport& report, const std::string& title, int year,
 class Forensic_Report : public OReport {
  public:
   explicit Forensic_Report(bool name_flag);
-  ~Forensic_Report() override;
 
   // Sets the band from the delta setting and the inflation row of the year;
   // false (the row is then all zeros) when the table has no row for it.
@@ -94,62 +92,47 @@ class Forensic_Report : public OReport {
   double low_limit = 0.0;
   double high_limit = 0.0;
   Inflation_Rate inflation_row;
-  // The three analyses, built at the first year and handed the band of each
-  // year after: building one copies its kind's name list and map.
-  std::unique_ptr<Audited_Forensic_Report> audited;
-  std::unique_ptr<Unaudited_Forensic_Report> unaudited;
-  std::unique_ptr<RDA_Forensic_Report> rda;
 };
 
-// The audited statements of two years compared by a Budget_Analysis, with
-// the band and inflation row the forensic report holds when it is built or
-// at take_settings.
-class Audited_Forensic_Report : public OReport {
+// The owner's documents of two years compared by a Budget_Analysis, with
+// the band and inflation row the forensic report holds when it is built.
+// The audited statements and the budgets differ only in their documents and
+// title.
+class Budget_Forensic_Report : public OReport {
+ public:
+  ~Budget_Forensic_Report() override;
+
+  void text_report(int year, std::ostream& out) override;
+  double remaining_life(Asset*) override { return 0.0; }
+  double useful_life(Asset*) override { return 0.0; }
+  const std::string& banner() override { return empty_string; }
+  const std::string& detail_heading() override { return empty_string; }
+  const std::string& summary_heading() override { return empty_string; }
+  void finish() override {}
+  std::vector<std::string>* csv_report(int) override { return nullptr; }
+  std::vector<std::string>* row_titles() override { return nullptr; }
+  const std::string* csv_header() override { return nullptr; }
+
+ protected:
+  Budget_Forensic_Report(const Name_List& name_list, const Name_Map& name_map, Document_List* documents,
+                         const std::string& title, Forensic_Report& report);
+
+ private:
+  std::unique_ptr<Budget_Analysis> analysis;
+};
+
+// The audited statements of two years.
+class Audited_Forensic_Report : public Budget_Forensic_Report {
  public:
   explicit Audited_Forensic_Report(Forensic_Report& report);
-  ~Audited_Forensic_Report() override;
-
-  // The band and inflation row the report holds now, for the next analysis.
-  void take_settings(const Forensic_Report& report);
-
-  void text_report(int year, std::ostream& out) override;
-  double remaining_life(Asset*) override { return 0.0; }
-  double useful_life(Asset*) override { return 0.0; }
-  const std::string& banner() override { return empty_string; }
-  const std::string& detail_heading() override { return empty_string; }
-  const std::string& summary_heading() override { return empty_string; }
-  void finish() override {}
   const std::string& title() override { return audited_forensic_title; }
-  std::vector<std::string>* csv_report(int) override { return nullptr; }
-  std::vector<std::string>* row_titles() override { return nullptr; }
-  const std::string* csv_header() override { return nullptr; }
-
- private:
-  std::unique_ptr<Budget_Analysis> analysis;
 };
 
-// The budgets of two years, as the audited report does the statements.
-class Unaudited_Forensic_Report : public OReport {
+// The budgets of two years.
+class Unaudited_Forensic_Report : public Budget_Forensic_Report {
  public:
   explicit Unaudited_Forensic_Report(Forensic_Report& report);
-  ~Unaudited_Forensic_Report() override;
-
-  void take_settings(const Forensic_Report& report);
-
-  void text_report(int year, std::ostream& out) override;
-  double remaining_life(Asset*) override { return 0.0; }
-  double useful_life(Asset*) override { return 0.0; }
-  const std::string& banner() override { return empty_string; }
-  const std::string& detail_heading() override { return empty_string; }
-  const std::string& summary_heading() override { return empty_string; }
-  void finish() override {}
   const std::string& title() override { return unaudited_forensic_title; }
-  std::vector<std::string>* csv_report(int) override { return nullptr; }
-  std::vector<std::string>* row_titles() override { return nullptr; }
-  const std::string* csv_header() override { return nullptr; }
-
- private:
-  std::unique_ptr<Budget_Analysis> analysis;
 };
 
 #endif  // REPORTS_FORENSIC_REPORT_H_

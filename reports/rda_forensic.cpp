@@ -87,17 +87,12 @@ struct RDA_Forensic_Report::Step {
 };
 
 RDA_Forensic_Report::RDA_Forensic_Report(Forensic_Report& report)
-    : OReport(rda_name_list, rda_name_map, rda_documents, rda_forensic_title, 2, 3, 7, 0) {
-  take_settings(report);
-}
-
-void RDA_Forensic_Report::take_settings(const Forensic_Report& report) {
-  rate = report.get_inflation_row().rda;
-  error_band = report.get_error_band();
-  low_limit = report.get_low_limit();
-  high_limit = report.get_high_limit();
-  inflation_row = report.get_inflation_row();
-}
+    : OReport(rda_name_list, rda_name_map, rda_documents, rda_forensic_title, 2, 3, 7, 0),
+      rate(report.get_inflation_row().rda),
+      error_band(report.get_error_band()),
+      low_limit(report.get_low_limit()),
+      high_limit(report.get_high_limit()),
+      inflation_row(report.get_inflation_row()) {}
 
 double RDA_Forensic_Report::remaining_life(Asset* asset) { return rda_remaining_life(asset); }
 

@@ -22,14 +22,10 @@ extern const std::vector<std::string> rda_forensic_rows;
 // expected from last year's cost grown by inflation. Counts each finding,
 // sums both years, the expected values and the unfunded liability, prints
 // the assets with findings (unless summary output is on) and a summary.
-// Uses the band and inflation row the forensic report holds when it is built
-// or at take_settings.
+// Built from the band and inflation row the forensic report holds then.
 class RDA_Forensic_Report : public OReport {
  public:
   explicit RDA_Forensic_Report(Forensic_Report& report);
-
-  // Takes the rate, band and inflation row the report holds now.
-  void take_settings(const Forensic_Report& report);
 
   // The analysis of year and year + 1; a log line and nothing written when
   // one of them has no study.
@@ -84,7 +80,6 @@ class RDA_Forensic_Report : public OReport {
   void raise(int code);
   void raise_expected(int code, double expected);
   bool find_years(int year, Asset_List*& earlier, Asset_List*& later);
-  void heading_lines(int earlier_year, int later_year);
   void cost_lines();
   void amount_line(const std::string& label, const Cost_Triple& amounts);
   void percent_line(const Cost_Triple& percents);
@@ -102,10 +97,10 @@ class RDA_Forensic_Report : public OReport {
   Cost_Triple this_year_totals;
   Cost_Triple last_year_totals;
   double unfunded_liability = 0.0;
-  double rate = 0.0;
-  double error_band = 0.0;
-  double low_limit = 0.0;
-  double high_limit = 0.0;
+  double rate;
+  double error_band;
+  double low_limit;
+  double high_limit;
   Inflation_Rate inflation_row;
 };
 

@@ -28,12 +28,6 @@ std::string fixed_text(double value, int decimals) {
   return text;
 }
 
-std::string integer_text(long long value) {
-  std::string text;
-  append_integer(text, value);
-  return text;
-}
-
 std::string column_heading(const std::string& indent, std::initializer_list<const char*> titles) {
   std::string line = indent;
   const char* separator = "";
@@ -67,19 +61,10 @@ void RDA_Forensic_Report::text_comparison(Asset_List& earlier, Asset_List& later
   printer.print_line(rda_forensic_banner + std::to_string(earlier.year()) + " to " + std::to_string(later.year()));
   printer.print_line(rda_forensic_column_titles);
   compare_years(printer, earlier, later);
-  heading_lines(earlier.year(), later.year());
+  append_summary_heading(summary, earlier.year(), later.year(), title(), rate, inflation_row.cpi, error_band);
   printer.print_line(summary);
   summary.clear();
   text_summary(printer);
-}
-
-void RDA_Forensic_Report::heading_lines(int earlier_year, int later_year) {
-  summary += "\f ";
-  append_integer(summary, earlier_year);
-  summary += " - ";
-  append_integer(summary, later_year);
-  summary += " " + title() + " Analysis Summary\n";
-  append_band_lines(summary, rate, inflation_row.cpi, error_band);
 }
 
 // Zero divisors are not guarded here: the stream's own texts of infinities
@@ -130,8 +115,8 @@ void RDA_Forensic_Report::cost_lines() {
 }
 
 void RDA_Forensic_Report::count_lines() {
-  count_line(integer_text(issue_counts[0]), 0);
-  count_line(integer_text(issue_total()), 1);
+  count_line(std::to_string(issue_counts[0]), 0);
+  count_line(std::to_string(issue_total()), 1);
   count_line(money(unfunded_liability), 8);
   count_line(fixed_text(issues_per_asset(), 2), 5);
   summary += '\n';
@@ -150,7 +135,7 @@ void RDA_Forensic_Report::issue_table() {
     const int count = issue_counts[code];
     if (count == 0 && !summary_only) continue;
     const float share = static_cast<float>(count) / static_cast<float>(issue_counts[0]);
-    append_right_aligned(summary, integer_text(count), 4);
+    append_right_aligned(summary, std::to_string(count), 4);
     summary += ' ';
     append_right_aligned(summary, fixed_text(share * 100, 2), 5);
     summary += "%   " + row(code) + "\n";

@@ -12,12 +12,9 @@
 #include "core/stores.h"
 #include "core/test_support.h"
 #include "reports/forensic_report.h"
-#include "reports/print.h"
 #include "reports/report_test_support.h"
 
 namespace {
-
-const int widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
 
 void add_fixture_names() {
   add_names(rda_name_list, rda_name_map,
