@@ -19,14 +19,8 @@ namespace {
 
 const int widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
 
-void add_rates(double cpi, double rda) {
-  Inflation_Rate row;
-  row.year = 2000;
-  row.cpi = cpi;
-  row.rda = rda;
-  row.unaudited = 0.09;  // never read: the analyses take the reserve-study rate
-  inflation_rates = {row};
-}
+// The unaudited rate is never read: the analyses take the reserve-study rate.
+void add_rates(double cpi, double rda) { inflation_rates = {rate_row(2000, cpi, rda, 0.09)}; }
 
 // Blocks of the comparison text (separated by empty lines) as events:
 // "= n" a compared pair, "- n" / "+ n" a deleted / added asset.

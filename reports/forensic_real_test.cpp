@@ -2,12 +2,12 @@
 // were checked against the documents by hand.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "commands/report_commands.h"
+#include "core/input_test_support.h"
 #include "core/line_reader.h"
 #include "core/stores.h"
 #include "core/test_support.h"
@@ -45,11 +45,6 @@ class Forensic_Real_Test : public ::testing::Test {
     }
     parts.push_back(text.substr(start));
     return parts;
-  }
-
-  static bool has_line(const std::string& text, const std::string& line) {
-    const std::vector<std::string> lines = lines_of(text);
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
 };
 

@@ -18,15 +18,6 @@ namespace {
 
 const double nan_value = std::numeric_limits<double>::quiet_NaN();
 
-Inflation_Rate rate_row(int year, double cpi, double rda, double unaudited) {
-  Inflation_Rate row;
-  row.year = year;
-  row.cpi = cpi;
-  row.rda = rda;
-  row.unaudited = unaudited;
-  return row;
-}
-
 // The words of a line with the column each starts in.
 std::vector<std::pair<std::string, int>> words_at(const std::string& line) {
   std::vector<std::pair<std::string, int>> words;

@@ -23,11 +23,7 @@ class RDA_Forensic_Summary_Test : public ::testing::Test {
     reset_stores();
     Report_Commands::reset_settings();
     OReport::set_summary_only(false);
-    Inflation_Rate row;
-    row.year = 2000;
-    row.cpi = 0.021;
-    row.rda = 0.03;
-    inflation_rates = {row};
+    inflation_rates = {rate_row(2000, 0.021, 0.03, 0.0)};
     add_names(rda_name_list, rda_name_map,
               {"010.000.00:Parking Lot", "010.000.01:Asphalt", "010.000.02:Striping", "010.000.03:Curbs"});
     settings.set_band(2000);

@@ -22,14 +22,7 @@ void add_fixture_names() {
              "020.000.00:Pool", "020.001.00:Main Pool", "020.001.01:Heater", "020.001.02:Pump"});
 }
 
-void add_rate_row() {
-  Inflation_Rate row;
-  row.year = 2000;
-  row.cpi = 0.021;
-  row.rda = 0.03;
-  row.unaudited = 0.09;
-  inflation_rates = {row};
-}
+void add_rate_row() { inflation_rates = {rate_row(2000, 0.021, 0.03, 0.09)}; }
 
 // The issue texts of a comparison text: its lines that are not asset rows.
 std::vector<std::string> texts_of(const std::string& comparison) {

@@ -27,6 +27,15 @@ Asset_List* add_year(Document_List* documents, int year, const std::vector<Asset
 
 }  // namespace
 
+Inflation_Rate rate_row(int year, double cpi, double rda, double unaudited) {
+  Inflation_Rate row;
+  row.year = year;
+  row.cpi = cpi;
+  row.rda = rda;
+  row.unaudited = unaudited;
+  return row;
+}
+
 std::vector<std::string> split_fields(const std::string& line) {
   std::vector<std::string> fields;
   std::size_t start = 0;

@@ -24,6 +24,9 @@ Asset_List* add_audited_year(int year, std::initializer_list<const char*> lines)
 Asset_List* add_unaudited_year(int year, std::initializer_list<const char*> lines);
 Asset_List* add_rda_year(int year, std::initializer_list<const char*> lines);
 
+// A row of the inflation table.
+Inflation_Rate rate_row(int year, double cpi, double rda, double unaudited);
+
 std::vector<std::string> split_fields(const std::string& line);
 // The text split into lines at each line end (a last line without one counts).
 std::vector<std::string> lines_of(const std::string& text);
