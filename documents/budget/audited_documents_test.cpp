@@ -20,6 +20,7 @@ using Fields = std::vector<std::string>;
 
 using document_text::fields_of;
 using document_text::lines_of;
+using document_text::years_of;
 
 bool is_category_number(const std::string& number) {
   return number.size() == 10 && number.compare(3, 7, ".000.00") == 0;
@@ -223,22 +224,6 @@ TEST(Audited_Documents_Test, ReplacementFundOnlyOnTheStatedLines) {
     const auto it = expected.find(s.year);
     EXPECT_EQ(numbers, it == expected.end() ? std::vector<std::string>() : it->second) << s.year;
   }
-}
-
-std::set<int> years_of(const std::string& text) {
-  std::set<int> years;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(',', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string part = text.substr(start, end - start);
-    const std::size_t dash = part.find('-');
-    const int first = std::stoi(part.substr(0, dash));
-    const int last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
-    for (int year = first; year <= last; ++year) years.insert(year);
-    start = end + 1;
-  }
-  return years;
 }
 
 // Every pair of number and name as the auditors wrote it, with its years.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <locale>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,23 @@ inline double number_of(const std::string& text) {
   double value = 0.0;
   in >> value;
   return value;
+}
+
+// The years of a text such as "1999-2005,2009".
+inline std::set<int> years_of(const std::string& text) {
+  std::set<int> years;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string part = text.substr(start, end - start);
+    const std::size_t dash = part.find('-');
+    const int first = std::stoi(part.substr(0, dash));
+    const int last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
+    for (int year = first; year <= last; ++year) years.insert(year);
+    start = end + 1;
+  }
+  return years;
 }
 
 // The lines joined by LF, as the source texts give them.

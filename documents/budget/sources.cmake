@@ -60,4 +60,5 @@ list(APPEND BRENVIK_TESTS
   documents/budget/audited_documents_test.cpp
   documents/budget/name_tables_test.cpp
   documents/budget/unaudited_documents_test.cpp
+  documents/budget/unaudited_layout_test.cpp
 )
