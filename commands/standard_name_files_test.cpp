@@ -88,7 +88,7 @@ TEST_F(Standard_Name_Files_Test, AllYearsSideBySide) {
     }
   }
   const std::vector<std::string> budget = lines_of(report_file("Unaudited_STD_Report.csv"));
-  EXPECT_NE(std::find(budget.begin(), budget.end(), "505.000.01:Homeowners Association Fees:442500:469000:466000:"),
+  EXPECT_NE(std::find(budget.begin(), budget.end(), "505.000.01:Homeowners Association Fees:442500:456170:470263:"),
             budget.end());
 }
 

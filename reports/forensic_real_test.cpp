@@ -97,13 +97,10 @@ TEST_F(Forensic_Real_Test, AuditedStatementsOf2019And2020MergeByNumber) {
   }
   EXPECT_EQ(deleted, (std::vector<std::string>{"840.001.10", "840.001.11", "840.007.01", "840.007.02"}));
   EXPECT_EQ(added, (std::vector<std::string>{"920.000.02", "920.000.09"}));
-  EXPECT_NE(audited.find("860.000.05 Water Service                               $23,454.00         $0.00    $23,454.00\n"
-                         "860.000.05 Water Service                               $26,687.00         $0.00    $26,687.00\n"
-                         "Operating fund too low difference is $-3,233.00\n"),
-            std::string::npos);
-  EXPECT_NE(audited.find("880.000.01 Federal Income Tax                             $712.00         $0.00       $712.00\n"
-                         "880.000.01 Federal Income Tax                             $747.00         $0.00       $747.00\n"),
-            std::string::npos);
+  // Water (24,724 to 24,761) and income tax (801 to 809) stand in both years
+  // and move inside the band: merged by number, they print no line at all.
+  EXPECT_EQ(audited.find("860.000.05 Water Service"), std::string::npos);
+  EXPECT_EQ(audited.find("880.000.01 Federal Income Tax"), std::string::npos);
 }
 
 // The analyses are kept from one year to the next: no count, total or band

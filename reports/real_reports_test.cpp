@@ -159,8 +159,8 @@ TEST_F(Real_Reports_Test, Budget2014WithoutAnExpenseHeading) {
   Unaudited_Report report(true);
   const std::vector<std::string> rows = squeezed(text_of(report, 2013, 2014));
   EXPECT_EQ(std::vector<std::string>(rows.end() - 3, rows.end()),
-            (std::vector<std::string>{"Reserve Total $161,530.00", "INCOME Total $1,395,020.00",
-                                      "Grand Total $1,395,020.00"}));
+            (std::vector<std::string>{"Reserve Total $140,895.00", "INCOME Total $1,391,498.00",
+                                      "Grand Total $1,391,498.00"}));
 }
 
 // The study of 2006, reported as 2005: the category lines' sums are not

@@ -1,4 +1,4 @@
-// Embedded document: the 1999 audited statement.
+// Embedded document, generated data: the 1999 audited statement.
 #include "documents/budget/embedded_document.h"
 
 namespace {

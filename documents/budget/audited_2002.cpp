@@ -1,4 +1,4 @@
-// Embedded document: the 2002 audited statement.
+// Embedded document, generated data: the 2002 audited statement.
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -7,25 +7,25 @@ const char* const lines[] = {
     "2002_Audited.csv::::",
     "AUDITED:2002:3.5::",
     "500.000.00:Revenues:::",
-    "505.000.01:Member assessments:416756:67615:484371",
-    "550.000.03:Interest:4837:8052:12889",
-    "530.000.01:Late charges and lien fees:2661::2661",
-    "540.000.09:Other charges to owners:3280::3280",
-    "540.000.10:Other:18836::18836",
+    "505.000.01:Member assessments:408252:74962:483214",
+    "550.000.03:Interest:4575:8564:13139",
+    "530.000.01:Late charges and lien fees:2495::2495",
+    "540.000.09:Other charges to owners:4696::4696",
+    "540.000.10:Other:18404::18404",
     "600.000.00:Expenses:::",
-    "860.000.04:Management fees:53127::53127",
-    "700.000.01:Insurance:25968::25968",
-    "760.000.02:Legal and professional:6288::6288",
-    "640.000.07:Print, postage, & supplies:11722::11722",
-    "680.001.02:Newsletter:3027::3027",
-    "880.000.01:Income taxes:2673::2673",
-    "780.000.01:Security:33847::33847",
-    "840.006.05:Lifeguards:22613::22613",
-    "900.000.04:Other:2409::2409",
-    "720.000.08:Landscape maintenance:136702::136702",
-    "840.001.11:Common areas:19533::19533",
-    "860.000.06:Utilities:52055::52055",
-    "920.000.10:Pool and spa:6494:7277:13771",
+    "860.000.04:Management fees:54028::54028",
+    "700.000.01:Insurance:21078::21078",
+    "760.000.02:Legal and professional:8397::8397",
+    "640.000.07:Print, postage, & supplies:12809::12809",
+    "680.001.02:Newsletter:3104::3104",
+    "880.000.01:Income taxes:2469::2469",
+    "780.000.01:Security:35589::35589",
+    "840.006.05:Lifeguards:22646::22646",
+    "900.000.04:Other:2432::2432",
+    "720.000.08:Landscape maintenance:141408::141408",
+    "840.001.11:Common areas:17292::17292",
+    "860.000.06:Utilities:51826::51826",
+    "920.000.10:Pool and spa:7336:8562:15898",
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Embedded document: the 2000 budget.
+// Embedded document, generated data: the 2000 budget.
 #include "documents/budget/embedded_document.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// Embedded document: the 2012 budget.
+// Embedded document, generated data: the 2012 budget.
 #include "documents/budget/embedded_document.h"
 
 namespace {
