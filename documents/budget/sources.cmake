@@ -61,4 +61,5 @@ list(APPEND BRENVIK_TESTS
   documents/budget/name_tables_test.cpp
   documents/budget/unaudited_documents_test.cpp
   documents/budget/unaudited_layout_test.cpp
+  documents/budget/supplied_amounts_test.cpp
 )
