@@ -56,6 +56,27 @@ inline std::set<int> years_of(const std::string& text) {
   return years;
 }
 
+// The 24 budgets and the 24 audited statements, in year order.
+inline const std::vector<const Embedded_Document*>& budget_documents() {
+  static const std::vector<const Embedded_Document*> list = {
+      &unaudited_2000, &unaudited_2001, &unaudited_2002, &unaudited_2003, &unaudited_2004, &unaudited_2005,
+      &unaudited_2006, &unaudited_2007, &unaudited_2008, &unaudited_2009, &unaudited_2010, &unaudited_2011,
+      &unaudited_2012, &unaudited_2013, &unaudited_2014, &unaudited_2015, &unaudited_2016, &unaudited_2017,
+      &unaudited_2018, &unaudited_2019, &unaudited_2020, &unaudited_2021, &unaudited_2022, &unaudited_2023,
+  };
+  return list;
+}
+
+inline const std::vector<const Embedded_Document*>& audited_statement_documents() {
+  static const std::vector<const Embedded_Document*> list = {
+      &audited_1999, &audited_2000, &audited_2001, &audited_2002, &audited_2003, &audited_2004,
+      &audited_2005, &audited_2006, &audited_2007, &audited_2008, &audited_2009, &audited_2010,
+      &audited_2011, &audited_2012, &audited_2013, &audited_2014, &audited_2015, &audited_2016,
+      &audited_2017, &audited_2018, &audited_2019, &audited_2020, &audited_2021, &audited_2022,
+  };
+  return list;
+}
+
 // The lines joined by LF, as the source texts give them.
 inline std::string joined(const Embedded_Document& document) {
   std::string text;

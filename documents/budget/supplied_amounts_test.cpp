@@ -18,19 +18,6 @@ namespace {
 
 using document_text::fields_of;
 
-const Embedded_Document* const audits[] = {
-    &audited_1999, &audited_2000, &audited_2001, &audited_2002, &audited_2003, &audited_2004,
-    &audited_2005, &audited_2006, &audited_2007, &audited_2008, &audited_2009, &audited_2010,
-    &audited_2011, &audited_2012, &audited_2013, &audited_2014, &audited_2015, &audited_2016,
-    &audited_2017, &audited_2018, &audited_2019, &audited_2020, &audited_2021, &audited_2022,
-};
-const Embedded_Document* const budgets[] = {
-    &unaudited_2000, &unaudited_2001, &unaudited_2002, &unaudited_2003, &unaudited_2004, &unaudited_2005,
-    &unaudited_2006, &unaudited_2007, &unaudited_2008, &unaudited_2009, &unaudited_2010, &unaudited_2011,
-    &unaudited_2012, &unaudited_2013, &unaudited_2014, &unaudited_2015, &unaudited_2016, &unaudited_2017,
-    &unaudited_2018, &unaudited_2019, &unaudited_2020, &unaudited_2021, &unaudited_2022, &unaudited_2023,
-};
-
 struct Amounts {
   double total;
   double replacement;  // audits only
@@ -41,12 +28,12 @@ struct Amounts {
 // (a doubled colon moves it one field on; a thousands comma is read as the paper reads it).
 using Book = std::map<std::string, std::map<int, Amounts>>;
 
-Book book_of(const Embedded_Document* const* documents, std::size_t count, bool audited) {
+Book book_of(const std::vector<const Embedded_Document*>& documents, bool audited) {
   Book book;
-  for (std::size_t d = 0; d < count; ++d) {
-    const int year = std::stoi(fields_of(documents[d]->lines[1])[1]);
-    for (std::size_t i = 2; i < documents[d]->line_count; ++i) {
-      const std::vector<std::string> f = fields_of(documents[d]->lines[i]);
+  for (const Embedded_Document* document : documents) {
+    const int year = std::stoi(fields_of(document->lines[1])[1]);
+    for (std::size_t i = 2; i < document->line_count; ++i) {
+      const std::vector<std::string> f = fields_of(document->lines[i]);
       const bool heading = audited ? f[0].compare(3, 7, ".000.00") == 0 : f[0].compare(f[0].size() - 2, 2, "00") == 0;
       if (heading) continue;
       std::string text = audited ? f[4] : f[1].empty() ? f[3] : f[2];
@@ -59,11 +46,11 @@ Book book_of(const Embedded_Document* const* documents, std::size_t count, bool 
 }
 
 const Book& audited_book() {
-  static const Book book = book_of(audits, sizeof audits / sizeof audits[0], true);
+  static const Book book = book_of(document_text::audited_statement_documents(), true);
   return book;
 }
 const Book& budget_book() {
-  static const Book book = book_of(budgets, sizeof budgets / sizeof budgets[0], false);
+  static const Book book = book_of(document_text::budget_documents(), false);
   return book;
 }
 const Book& book(const std::string& kind) { return kind == "audited" ? audited_book() : budget_book(); }

@@ -17,33 +17,6 @@ using document_text::fields_of;
 using document_text::lines_of;
 using document_text::years_of;
 
-const Embedded_Document* const budgets[] = {
-    &unaudited_2000,
-    &unaudited_2001,
-    &unaudited_2002,
-    &unaudited_2003,
-    &unaudited_2004,
-    &unaudited_2005,
-    &unaudited_2006,
-    &unaudited_2007,
-    &unaudited_2008,
-    &unaudited_2009,
-    &unaudited_2010,
-    &unaudited_2011,
-    &unaudited_2012,
-    &unaudited_2013,
-    &unaudited_2014,
-    &unaudited_2015,
-    &unaudited_2016,
-    &unaudited_2017,
-    &unaudited_2018,
-    &unaudited_2019,
-    &unaudited_2020,
-    &unaudited_2021,
-    &unaudited_2022,
-    &unaudited_2023,
-};
-
 int year_of(const Embedded_Document& budget) { return std::stoi(fields_of(budget.lines[1])[1]); }
 
 bool is_heading(const std::string& number) { return number.compare(number.size() - 2, 2, "00") == 0; }
@@ -404,7 +377,7 @@ TEST(Unaudited_Layout_Test, WriteEachNumberUnderTheStatedNamesAndYears) {
   for (const auto& row : rows) {
     for (int year : years_of(row.years)) expected.insert(std::to_string(year) + " " + row.number + ":" + row.name);
   }
-  for (const Embedded_Document* budget : budgets) {
+  for (const Embedded_Document* budget : document_text::budget_documents()) {
     const std::vector<std::string> lines = lines_of(*budget);
     for (std::size_t i = 2; i < lines.size(); ++i) {
       const std::vector<std::string> f = fields_of(lines[i]);
@@ -637,7 +610,7 @@ TEST(Unaudited_Layout_Test, FileEachLineUnderItsHeadingInOrder) {
   std::vector<std::string> expected, actual;
   for (const auto& block : blocks)
     expected.push_back(std::to_string(block.year) + " " + block.heading + " | " + block.items);
-  for (const Embedded_Document* budget : budgets) {
+  for (const Embedded_Document* budget : document_text::budget_documents()) {
     const std::string year = std::to_string(year_of(*budget));
     const std::vector<std::string> lines = lines_of(*budget);
     std::string heading, items;
