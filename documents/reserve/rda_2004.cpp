@@ -9,7 +9,7 @@ const char* const lines[] = {
     "RDA:2004:3:::::",
     "10.000.00:Parking Lot::::::",
     "10.000.01:Parking Lot:Asphalt Overlay:15:20:6167:1541.83:0",
-    "10.000.03:Parking Lot:Asphalt Repairs - Replacement:0:4:1627:1627.36:1627.36",
+    "10.000.03:Parking Lot:Asphalt Repairs - Replacement:1:4:1627:1220:1220",
     "10.000.04:Parking Lot:Asphalt Slurry Seal:0:4:1729:1729.16:1729.16",
     "20.000.00:Roofs::::::",
     "20.000.01:Roofs:Cedar Shake:0:25:4149:4149.15:4149.15",
@@ -122,7 +122,7 @@ const char* const lines[] = {
     "100.000.01:Grounds:Bulletin Board, Clubhouse:2:10:803:642.4:642.4",
     "100.000.02:Grounds:Signs - Monument:3:10:3285:2299.5:2299.5",
     "110.000.00:Golf Cart::::::",
-    "110.000.01:Golf Cart:Golf Cart, Replacement :0:12:2060:2060:2060",
+    "110.000.01:Golf Cart:Golf Cart, Replacement :0:12:2060:2060.36:2060.36",
 };
 
 }  // namespace
