@@ -1,4 +1,5 @@
-// Embedded document: the 2000 reserve study.
+// Embedded document: the 2000 reserve study. Generated data, one string per
+// line of the study: regenerate it rather than edit it by hand.
 #include "documents/budget/embedded_document.h"
 
 namespace {

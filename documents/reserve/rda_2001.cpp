@@ -1,4 +1,5 @@
-// Embedded document: the 2001 reserve study.
+// Embedded document: the 2001 reserve study. Generated data, one string per
+// line of the study: regenerate it rather than edit it by hand.
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -65,7 +66,7 @@ const char* const lines[] = {
     "70.001.02:Rec Area:Barbecues, Mirel:2:10:1037:830:1037",
     "70.002.01:Rec Area:Ceramic Shower, Mirel:14:15:4674:312:312",
     "85.002.01:Rec Area:Drinking Fntns, Chilled:0:12:1962:1962:1962",
-    "85.002.02:Rec Area:Drinking Fntns, Concrete:19:20:4482:224:0",
+    "85.002.02:Rec Area:Drinking Fntns, Concrete:19:20:4482:224:224",
     "85.003.01:Rec Area:Play Equip, Kessamore:18:20:14921:1492:0",
     "85.004.01:Rec Area:Play Equip, Main, Mirel:16:20:33928:6786:5272",
     "70.005.01:Rec Area:Restroom, Counters, Mirel:1:20:667:634:667",
@@ -86,7 +87,7 @@ const char* const lines[] = {
     "60.003.03:Clubhouse:Appliances, 1991:5:15:1016:677:677",
     "60.003.04:Clubhouse:Appliances, 1998:12:15:1233:247:247",
     "60.001.02:Clubhouse:Billiard Tables:4:25:7084:5951:5951",
-    "60.003.06:Clubhouse:Cabinets, Kitchen:0:20:1935:1935:1935",
+    "60.003.06:Clubhouse:Cabinets, Kitchen:0:20:1935:1935:0",
     "60.001.18:Clubhouse:Carpet:7:8:5360:670:670",
     "60.001.05:Clubhouse:Ceramic Tile, Counters:12:20:1857:743:743",
     "60.001.06:Clubhouse:Ceramic Tile, Shower:0:20:1321:1321:1321",

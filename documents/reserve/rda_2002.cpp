@@ -1,4 +1,5 @@
-// Embedded document: the 2002 reserve study.
+// Embedded document: the 2002 reserve study. Generated data, one string per
+// line of the study: regenerate it rather than edit it by hand.
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -66,7 +67,7 @@ const char* const lines[] = {
     "70.001.02:Rec Area:Barbecues, Mirel:1:10:1073:966:1073",
     "70.002.01:Rec Area:Ceramic Shower, Mirel:13:15:4838:645:645",
     "85.002.01:Rec Area:Drinking Fntns, Chilled:11:12:2031:169:169",
-    "85.002.02:Rec Area:Drinking Fntns, Concrete:18:20:4639:464:0",
+    "85.002.02:Rec Area:Drinking Fntns, Concrete:18:20:4639:464:464",
     "85.003.01:Rec Area:Play Equip, Kessamore:17:20:15443:2316:0",
     "85.004.01:Rec Area:Play Equip, Main, Mirel:15:20:35115:8779:6820",
     "70.005.01:Rec Area:Restroom, Counters, Mirel:0:20:690:690:690",
@@ -90,7 +91,7 @@ const char* const lines[] = {
     "60.003.06:Clubhouse:Cabinets, Kitchen:19:20:2003:100:0",
     "60.001.18:Clubhouse:Carpet:6:8:5548:1387:1387",
     "60.001.05:Clubhouse:Ceramic Tile, Counters:11:20:1922:865:865",
-    "60.001.06:Clubhouse:Ceramic Tile, Shower:19:20:1367:68:0",
+    "60.001.06:Clubhouse:Ceramic Tile, Shower:19:20:1367:68:68",
     "60.001.10:Clubhouse:Furnishings:1:10:21598:19438:21598",
     "60.001.13:Clubhouse:Heat/Air Conditioning:16:18:20345:2261:2261",
     "60.004.01:Clubhouse:Office, Comp./Monitor:1:5:4123:3298:4123",

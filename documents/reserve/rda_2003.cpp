@@ -1,4 +1,5 @@
-// Embedded document: the 2003 reserve study.
+// Embedded document: the 2003 reserve study. Generated data, one string per
+// line of the study: regenerate it rather than edit it by hand.
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -32,8 +33,8 @@ const char* const lines[] = {
     "50.000.00:Lighting::::::",
     "50.000.01:Lighting:Exterior, Main Pool/Club:9:10:9453:945:945",
     "50.000.05:Lighting:Exterior, Mirel, 1992:9:10:1858:186:186",
-    "50.001.01:Lighting:Interior Clubhouse:24:25:11505:460:0",
-    "50.000.08:Lighting:Interior Mirel Cabana:19:20:1216:61:0",
+    "50.001.01:Lighting:Interior Clubhouse:24:25:11505:460:460",
+    "50.000.08:Lighting:Interior Mirel Cabana:19:20:1216:61:61",
     "50.000.03:Lighting:Parking Lot, 2000:19:22:3654:498:0",
     "50.000.07:Lighting:Parking Lot, Original:6:22:5043:3668:3668",
     "50.000.10:Lighting:Walkway, 1990:2:15:6443:5584:5584",
@@ -69,20 +70,20 @@ const char* const lines[] = {
     "70.001.02:Rec Area:Barbecues, Mirel:0:10:1105:1105:1105",
     "70.002.01:Rec Area:Ceramic Shower, Mirel:12:15:4983:997:997",
     "85.002.01:Rec Area:Drinking Fntns, Chilled:10:12:2092:349:349",
-    "85.002.02:Rec Area:Drinking Fntns, Concrete:17:20:4778:717:0",
+    "85.002.02:Rec Area:Drinking Fntns, Concrete:17:20:4778:717:717",
     "85.003.01:Rec Area:Play Equip, Kessamore:16:20:15906:3181:0",
     "85.004.01:Rec Area:Play Equip, Main, Mirel:14:20:36168:10850:8429",
-    "70.005.01:Rec Area:Restroom, Counters, Mirel:19:20:711:36:0",
+    "70.005.01:Rec Area:Restroom, Counters, Mirel:19:20:711:36:36",
     "70.001.06:Rec Area:Restroom, Fixtures, Mirel:4:25:5109:4292:4292",
     "70.001.07:Rec Area:Restroom, Partitions, Mirel:13:15:2063:275:275",
-    "70.002.03:Rec Area:Restroom, Tile, Mirel:19:20:6404:320:0",
+    "70.002.03:Rec Area:Restroom, Tile, Mirel:19:20:6404:320:320",
     "85.004.04:Rec Area:Sand Repl, Main:7:10:2256:677:677",
     "85.003.03:Rec Area:Sand Repl, Mirel/Kessamore:7:10:2546:764:764",
     "70.004.02:Rec Area:Water Heater Mirel:7:10:4099:1230:1230",
     "80.000.00:Tennis Court::::::",
     "80.000.01:Tennis Court:Benches 8 ft.:0:15:5124:5124:5124",
-    "80.000.02:Tennis Court:Chain Link:24:25:12769:511:0",
-    "80.000.05:Tennis Court:Lighting:24:25:9745:390:0",
+    "80.000.02:Tennis Court:Chain Link:24:25:12769:511:511",
+    "80.000.05:Tennis Court:Lighting:24:25:9745:390:390",
     "80.000.06:Tennis Court:Resurfacing:3:6:6038:3019:3019",
     "80.000.07:Tennis Court:Windscreen:0:6:2356:2356:2356",
     "60.000.00:Clubhouse::::::",
@@ -93,7 +94,7 @@ const char* const lines[] = {
     "60.003.06:Clubhouse:Cabinets, Kitchen:18:20:2063:206:0",
     "60.001.18:Clubhouse:Carpet:5:8:5714:2143:2143",
     "60.001.05:Clubhouse:Ceramic Tile, Counters:10:20:1980:990:990",
-    "60.001.06:Clubhouse:Ceramic Tile, Shower:18:20:1408:141:0",
+    "60.001.06:Clubhouse:Ceramic Tile, Shower:18:20:1408:141:141",
     "60.001.09:Clubhouse:Floor, Vinyl Sheet:8:15:403:188:188",
     "60.001.10:Clubhouse:Furnishings:0:10:22246:22246:22246",
     "60.001.13:Clubhouse:Heat/Air Conditioning:15:18:20955:3493:3493",

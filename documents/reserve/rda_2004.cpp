@@ -1,4 +1,5 @@
-// Embedded document: the 2004 reserve study.
+// Embedded document: the 2004 reserve study. Generated data, one string per
+// line of the study: regenerate it rather than edit it by hand.
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -8,8 +9,8 @@ const char* const lines[] = {
     "RDA:2004:3:::::",
     "10.000.00:Parking Lot::::::",
     "10.000.01:Parking Lot:Asphalt Overlay:15:20:6167:1541.83:0",
-    "10.000.03:Parking Lot:Asphalt Repairs - Replacement:1:4:1627:1627.36:1627.36",
-    "10.000.04:Parking Lot:Asphalt Slurry Seal:1:4:1729:1729.16:1729.16",
+    "10.000.03:Parking Lot:Asphalt Repairs - Replacement:1:4:1627:1220:1220",
+    "10.000.04:Parking Lot:Asphalt Slurry Seal:0:4:1729:1729.16:1729.16",
     "20.000.00:Roofs::::::",
     "20.000.01:Roofs:Cedar Shake:0:25:4149:4149.15:4149.15",
     "20.000.04:Roofs:Composition Roll, Clubhouse:0:15:591.6:591.6:591.6",
@@ -17,7 +18,7 @@ const char* const lines[] = {
     "30.000.00:Painting::::::",
     "30.001.02:Painting:Interior Restrooms, Clubhouse:4:8:1751:875.5:875.5",
     "30.001.03:Painting:Interior Restrooms, Mirel:4:8:799:399.5:399.5",
-    "30.001.05:Painting:Main Spa Equipment Room:1:5:2075:2075.39:2075.39",
+    "30.001.05:Painting:Main Spa Equipment Room:0:5:2075:2075.39:2075.39",
     "30.001.06:Painting:Stucco:72:99:0:0:0",
     "30.003.01:Painting:Woodwork Clubhouse 2000:3:6:4420:2210.00:2210.00",
     "30.001.07:Painting:Woodwork Mirel:3:7:2422:1384.00:1384.00",
@@ -32,8 +33,8 @@ const char* const lines[] = {
     "50.000.00:Lighting::::::",
     "50.000.01:Lighting:Exterior, Main Pool/Club:8:10:9737:1947:1947",
     "50.000.05:Lighting:Exterior, Mirel, 1992:8:10:1914:383:383",
-    "50.001.01:Lighting:Interior Clubhouse:23:25:11850:948:0",
-    "50.000.08:Lighting:Interior Mirel Cabana:18:20:1252:125:0",
+    "50.001.01:Lighting:Interior Clubhouse:23:25:11850:948:948",
+    "50.000.08:Lighting:Interior Mirel Cabana:18:20:1252:125:125",
     "50.000.03:Lighting:Parking Lot, 2000:18:22:3764:684:0",
     "50.000.07:Lighting:Parking Lot, Original:5:22:5194:4014:4014",
     "50.000.10:Lighting:Walkway, 1990:1:15:6636:6194:6194",
@@ -69,22 +70,22 @@ const char* const lines[] = {
     "70.001.02:Rec Area:Barbecues, Mirel:9:10:1138:113.8:113.8",
     "70.002.01:Rec Area:Ceramic Shower, Mirel:11:15:5132:1368.53:1368.53",
     "85.002.01:Rec Area:Drinking Fntns, Chilled:0:12:21623.6:2162.00:2162.00",
-    "85.002.02:Rec Area:Drinking Fntns, Concrete:16:20:4921:984.2:0",
+    "85.002.02:Rec Area:Drinking Fntns, Concrete:16:20:4921:984.2:984.2",
     "85.003.01:Rec Area:Play Equip, Kessamore:15:20:16383:4095.75:0",
     "85.004.01:Rec Area:Play Equip, Main, Mirel:13:20:37253:13038.55:10128.69",
-    "70.005.01:Rec Area:Restroom, Counters, Mirel:18:20:732:73.2:0",
+    "70.005.01:Rec Area:Restroom, Counters, Mirel:18:20:732:73.2:73.2",
     "70.001.06:Rec Area:Restroom, Fixtures, Mirel:3:25:5262:4630.56:4630.56",
     "70.001.07:Rec Area:Restroom, Partitions, Mirel:12:15:2125:425.00:425.00",
-    "70.002.03:Rec Area:Restroom, Tile, Mirel:18:20:6596:659.6:0",
+    "70.002.03:Rec Area:Restroom, Tile, Mirel:18:20:6596:659.6:659.6",
     "85.004.04:Rec Area:Sand Repl, Main:6:10:2324:929.6:929.6",
     "85.003.03:Rec Area:Sand Repl, Mirel/Kessamore:6:10:2622:1048.8:1048.8",
     "90.000.04:Rec Area:Trellis, Wood, Patio Cover:14:15:10300:686.67:686.67",
     "70.004.02:Rec Area:Water Heater Mirel:6:10:4222:1688.8:1688.8",
     "80.000.00:Tennis Court::::::",
     "80.000.01:Tennis Court:Benches 8 ft.:14:15:5278:352:352",
-    "80.000.02:Tennis Court:Chain Link:23:25:13152:1052:0",
+    "80.000.02:Tennis Court:Chain Link:23:25:13152:1052:1052",
     "80.000.03:Tennis Court:Concrete, Replacement:10:10:0:0:0",
-    "80.000.05:Tennis Court:Lighting:23:25:10037:803:0",
+    "80.000.05:Tennis Court:Lighting:23:25:10037:803:803",
     "80.000.06:Tennis Court:Resurfacing:6:6:0:0:0",
     "80.000.07:Tennis Court:Windscreen:5:6:2427:405:405",
     "60.000.00:Clubhouse::::::",
@@ -95,7 +96,7 @@ const char* const lines[] = {
     "60.003.06:Clubhouse:Cabinets, Kitchen:17:20:2125:318.75:0",
     "60.001.18:Clubhouse:Carpet:4:8:5885:2942.5:2942.5",
     "60.001.05:Clubhouse:Ceramic Tile, Counters:9:20:2039:1121.45:1121.45",
-    "60.001.06:Clubhouse:Ceramic Tile, Shower:17:20:1450:217.5:0",
+    "60.001.06:Clubhouse:Ceramic Tile, Shower:17:20:1450:217.5:217.5",
     "60.001.09:Clubhouse:Floor, Vinyl Sheet:7:15:415:221.33:221.33",
     "60.001.10:Clubhouse:Furnishings:9:10:22913:2291.3:2291.3",
     "60.001.13:Clubhouse:Heat/Air Conditioning:14:18:21584:4796.44:4796.44",
@@ -121,7 +122,7 @@ const char* const lines[] = {
     "100.000.01:Grounds:Bulletin Board, Clubhouse:2:10:803:642.4:642.4",
     "100.000.02:Grounds:Signs - Monument:3:10:3285:2299.5:2299.5",
     "110.000.00:Golf Cart::::::",
-    "110.000.01:Golf Cart:Golf Cart, Replacement :0:12:2060:2060:2060",
+    "110.000.01:Golf Cart:Golf Cart, Replacement :0:12:2060:2060.36:2060.36",
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Embedded document: the 2007 reserve study.
+// Embedded document: the 2007 reserve study. Generated data, one string per
+// line of the study: regenerate it rather than edit it by hand.
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -15,7 +16,7 @@ const char* const lines[] = {
     "20.000.00:Roofs::::::",
     "20.000.01:Roofs:Cedar Shake:2:25:4881:4491:4491",
     "20.000.04:Roofs:Composition Roll, Clubhouse:1:18:950:897:897",
-    "20.000.03:Roofs:Tile, Clubhouse, Repairs:4:5:1777:355:355",
+    "20.000.03:Roofs:Tile, Clubhouse, Repairs:4:5:1777:355:0",
     "30.000.00:Painting::::::",
     "30.001.02:Painting:Interior Restrooms, Clubhouse:7:8:3425:428:428",
     "30.001.03:Painting:Interior Restrooms, Mirel:7:8:1564:196:196",
@@ -91,7 +92,7 @@ const char* const lines[] = {
     "60.003.01:Clubhouse:Kitchen, Appliances :10:12:4203:600:0",
     "60.003.06:Clubhouse:Kitchen, Cabinets:23:25:19458:1557:0",
     "60.003.08:Clubhouse:Kitchen, Sink:23:25:621:50:0",
-    "60.004.10:Clubhouse:Office, Refurbishment:19:20:15525:776:0",
+    "60.004.10:Clubhouse:Office, Refurbishment:19:20:15525:776:776",
     "60.005.02:Clubhouse:Restroom, Ceramic Tile:8:25:15820:10758:10758",
     "60.005.03:Clubhouse:Restroom, Counters:3:20:994:845:845",
     "60.005.13:Clubhouse:Restroom, Fixtures:8:25:5916:4023:4023",

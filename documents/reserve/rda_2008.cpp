@@ -1,4 +1,5 @@
-// Embedded document: the 2008 reserve study.
+// Embedded document: the 2008 reserve study. Generated data, one string per
+// line of the study: regenerate it rather than edit it by hand.
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -15,7 +16,7 @@ const char* const lines[] = {
     "20.000.00:Roofs::::::",
     "20.000.01:Roofs:Cedar Shake:1:25:5052:4850:4850",
     "20.000.04:Roofs:Composition Roll, Clubhouse:0:18:983:983:983",
-    "20.000.03:Roofs:Tile, Clubhouse, Repairs:3:5:1839:736:736",
+    "20.000.03:Roofs:Tile, Clubhouse, Repairs:3:5:1839:736:0",
     "30.000.00:Painting::::::",
     "30.001.02:Painting:Interior Restrooms, Clubhouse:6:8:3545:886:886",
     "30.001.03:Painting:Interior Restrooms, Mirel:6:8:1619:405:405",
@@ -93,7 +94,7 @@ const char* const lines[] = {
     "60.003.01:Clubhouse:Kitchen, Appliances :9:12:4350:994:0",
     "60.003.06:Clubhouse:Kitchen, Cabinets:22:25:20139:2417:0",
     "60.003.08:Clubhouse:Kitchen, Sink:22:25:643:77:0",
-    "60.004.10:Clubhouse:Office, Refurbishment:18:20:16068:1607:0",
+    "60.004.10:Clubhouse:Office, Refurbishment:18:20:16068:1607:1607",
     "60.005.02:Clubhouse:Restroom, Ceramic Tile:7:25:16374:11789:11789",
     "60.005.03:Clubhouse:Restroom, Counters:2:20:1029:926:926",
     "60.005.13:Clubhouse:Restroom, Fixtures:7:25:6123:4409:4409",
@@ -110,7 +111,7 @@ const char* const lines[] = {
     "80.000.06:Tennis Court:Resurfacing:6:6:10135:0:0",
     "80.000.07:Tennis Court:Windscreen:5:6:2753:459:459",
     "85.000.00:Rec Area::::::",
-    "85.002.02:Rec Area:Drinking Fntns, Concrete:29:30:5223:174:0",
+    "85.002.02:Rec Area:Drinking Fntns, Concrete:29:30:5223:174:174",
     "85.002.01:Rec Area:Drinking Fountain:1:16:2473:2318:2318",
     "85.003.01:Rec Area:Play Equip, Kessamore:11:20:18435:8296:0",
     "85.004.01:Rec Area:Play Equip, Main, Mirel:9:20:41926:23059:20452",
@@ -120,7 +121,7 @@ const char* const lines[] = {
     "90.000.05:Trellis:Trellis, Wood, Repairs:0:10:15000:15000:15000",
     "100.000.00:Signs::::::",
     "100.000.01:Signs:Bulletin Board, Clubhouse:1:12:905:830:830",
-    "100.000.02:Signs:Signs - Monument:29:30:3536:118:0",
+    "100.000.02:Signs:Signs - Monument:29:30:3536:118:118",
     "110.000.00:Golf Cart::::::",
     "110.000.01:Golf Cart:Golf Cart, Replacement :3:12:5000:4211:4211",
     "95.000.00:Landscape::::::",

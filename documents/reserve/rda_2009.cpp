@@ -1,4 +1,5 @@
-// Embedded document: the 2009 reserve study.
+// Embedded document: the 2009 reserve study. Generated data, one string per
+// line of the study: regenerate it rather than edit it by hand.
 #include "documents/budget/embedded_document.h"
 
 namespace {
@@ -14,7 +15,7 @@ const char* const lines[] = {
     "10.000.04:Parking Lot:Asphalt Slurry Seal:2:4:2149:1075:1075",
     "20.000.00:Roofs::::::",
     "20.000.01:Roofs:Cedar Shake:0:25:5229:5229:5229",
-    "20.000.04:Roofs:Composition Roll, Clubhouse:17:18:1017:57:0",
+    "20.000.04:Roofs:Composition Roll, Clubhouse:17:18:1017:57:57",
     "20.000.03:Roofs:Tile, Clubhouse, Repairs:37:50:23090:5975:0",
     "30.000.00:Painting::::::",
     "30.001.02:Painting:Interior Restrooms, Clubhouse:5:8:3669:1376:1376",
@@ -38,7 +39,7 @@ const char* const lines[] = {
     "50.000.08:Lighting:Interior Mirel Cabana:3:25:1479:1302:1302",
     "50.000.03:Lighting:Parking Lot, 2000:13:22:1222:500:0",
     "50.000.07:Lighting:Parking Lot, Original:0:22:6110:6110:6110",
-    "50.000.09:Lighting:Walkway:14:15:12763:851:0",
+    "50.000.09:Lighting:Walkway:14:15:12763:851:851",
     "65.000.00:Main Pool::::::",
     "65.001.02:Main Pool:Filter:11:12:4599:383:383",
     "65.001.03:Main Pool:Heater:3:12:22411:16808:16808",
@@ -97,7 +98,7 @@ const char* const lines[] = {
     "60.003.06:Clubhouse:Kitchen, Cabinets:21:25:20844:3335:0",
     "60.003.08:Clubhouse:Kitchen, Sink:21:25:666:107:0",
     "60.004.04:Clubhouse:Office, Equipment:2:5:3200:1920:1920",
-    "60.004.10:Clubhouse:Office, Refurbishment:17:20:16630:2495:0",
+    "60.004.10:Clubhouse:Office, Refurbishment:17:20:16630:2495:2495",
     "60.005.01:Clubhouse:Restroom:25:25:0:0:0",
     "60.005.02:Clubhouse:Restroom, Ceramic Tile:25:25:16947:0:0",
     "60.005.03:Clubhouse:Restroom, Counters:20:20:1065:0:0",
@@ -109,13 +110,13 @@ const char* const lines[] = {
     "60.001.15:Clubhouse:Water Heater:1:12:3070:2814:2814",
     "60.001.14:Clubhouse:Window Blinds:6:10:13416:5366:5366",
     "80.000.00:Tennis Court::::::",
-    "80.000.01:Tennis Court:Benches 8 ft.:14:15:5287:352:0",
+    "80.000.01:Tennis Court:Benches 8 ft.:14:15:5287:352:352",
     "80.000.02:Tennis Court:Chain Link:5:25:16623:13298:13298",
     "80.000.05:Tennis Court:Lighting:5:25:11850:9480:9480",
     "80.000.06:Tennis Court:Resurfacing:5:6:10490:1748:1748",
     "80.000.07:Tennis Court:Windscreen:4:6:2849:950:950",
     "85.000.00:Rec Area::::::",
-    "85.002.02:Rec Area:Drinking Fntns, Concrete:28:30:5406:360:0",
+    "85.002.02:Rec Area:Drinking Fntns, Concrete:28:30:5406:360:360",
     "85.002.01:Rec Area:Drinking Fountain:0:16:2560:2560:2560",
     "85.003.01:Rec Area:Play Equip, Kessamore:10:20:19080:9540:0",
     "85.004.01:Rec Area:Play Equip, Main, Mirel:8:20:43393:26036:23092",
@@ -126,7 +127,7 @@ const char* const lines[] = {
     "90.000.05:Trellis:Trellis, Wood, Repairs:0:30:35000:35000:35000",
     "100.000.00:Signs::::::",
     "100.000.01:Signs:Bulletin Board, Clubhouse:0:12:937:937:937",
-    "100.000.02:Signs:Signs - Monument:28:30:3660:244:0",
+    "100.000.02:Signs:Signs - Monument:28:30:3660:244:244",
     "110.000.00:Golf Cart::::::",
     "110.000.01:Golf Cart:Golf Cart, Replacement:2:12:5175:4313:4313",
     "95.000.00:Landscape::::::",

@@ -30,4 +30,6 @@ list(APPEND BRENVIK_TESTS
   documents/reserve/reserve_2012_2023_test.cpp
   documents/reserve/reserve_2012_2023_items_test.cpp
   documents/reserve/reserve_2012_2023_feed_test.cpp
+  documents/reserve/reserve_vocabulary_test.cpp
+  documents/reserve/reserve_funding_test.cpp
 )
