@@ -118,20 +118,47 @@ TEST_F(Print_Test, HeadingPutsTheYearAfterTheTitle) {
   EXPECT_EQ(out.str(), "\fBanner\n  For 2021\n\nTitles\nNames\n\ndone\n");
 }
 
-TEST(Csv_Amount_Test, ShortestTextThatReadsBack) {
+TEST(Csv_Amount_Test, FifteenDigitsAtMostSixDecimalsNoExponent) {
   const struct {
     double value;
     const char* text;
   } cases[] = {
-      {141479.88, "141479.88"}, {12345.678, "12345.678"}, {2500000, "2500000"}, {442500, "442500"},
-      {1234.5, "1234.5"},       {1234.56, "1234.56"},     {0, "0"},             {-58777, "-58777"},
-      {0.1, "0.1"},             {1e21, "1000000000000000000000"},             {3367.02, "3367.02"},
-      {-0.0, "-0"},
+      // sums whose binary tails are dropped
+      {199096.99999999997, "199097"},
+      {-10934.880000000005, "-10934.88"},
+      {8010.3099999999995, "8010.31"},
+      {0.1 + 0.2, "0.3"},
+      // amounts as the documents write them
+      {141938.1, "141938.1"},
+      {6352.944, "6352.944"},
+      {141479.88, "141479.88"},
+      {12345.678, "12345.678"},
+      {1234.5, "1234.5"},
+      {3367.02, "3367.02"},
+      {0.123456, "0.123456"},
+      // whole numbers and negatives
+      {2500000, "2500000"},
+      {442500, "442500"},
+      {-58777, "-58777"},
+      {1e21, "1000000000000000000000"},
+      {-1234567890123456789.0, "-1234567890123460000"},
+      // the sixth decimal rounds, the seventh goes
+      {0.0000006, "0.000001"},
+      {0.00000049, "0"},
+      {2.1234567, "2.123457"},
+      // fifteen significant digits
+      {123456789.123456789, "123456789.123457"},
+      {9999999999999.99, "9999999999999.99"},
+      {99999999999999.99, "100000000000000"},
+      {999999999999999.9, "1000000000000000"},
+      // zero, and residues of cancellation, never with a sign
+      {0, "0"},
+      {-0.0, "0"},
+      {1e-10, "0"},
+      {-1e-10, "0"},
+      {(0.1 + 0.2) - 0.3, "0"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(csv_amount(c.value), c.text) << c.text;
-    EXPECT_EQ(std::stod(csv_amount(c.value)), c.value) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(csv_amount(c.value), c.text) << c.text;
 }
 
 class Csv_Print_Test : public Print_Test {
