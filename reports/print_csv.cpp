@@ -108,7 +108,12 @@ void PrintCSV::heading_line(const Report_Entry& row, std::size_t digits) {
   line += ':';
   line += row.name();
   line += ':';
-  line += category_suffix_;
+  if (row.has_amounts()) {
+    line += total_suffix_;
+    append_amounts(line, row, amount_columns_);
+  } else {
+    line += category_suffix_;
+  }
   lines_.add_started_line();
 }
 
@@ -173,7 +178,16 @@ void PrintCSVCan::print_category(const Report_Entry&) {
   print_blank_line();
 }
 
-void PrintCSVCan::print_subcategory(const Report_Entry& row) { print_category(row); }
+// A subcategory that carries amounts shows them on its second line, where
+// its title stands.
+void PrintCSVCan::print_subcategory(const Report_Entry& row) {
+  if (summary_) return;
+  print_blank_line();
+  if (row.has_amounts())
+    print_subtotal(row, "");
+  else
+    print_blank_line();
+}
 
 void PrintCSVCan::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;

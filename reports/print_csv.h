@@ -72,6 +72,7 @@ class PrintCSV : public Print {
   std::vector<std::string>* lines() { return lines_.hand_over(); }
 
  protected:
+  // A heading that carries amounts has them in the amount fields.
   void heading_line(const Report_Entry& row, std::size_t digits);
   void closing_line(const Report_Entry& row, const std::string& label, const char* kind);
 

@@ -47,6 +47,30 @@ TEST_F(Print_Test, TextRowsLineUpTheirAmountsAtColumn74) {
   for (std::size_t i = 3; i < expected.size(); ++i) EXPECT_EQ(expected[i].substr(74, 1), " ") << i;
 }
 
+// An audited amount line numbered as a subcategory: its heading shows the
+// amounts in the item columns; a heading without amounts stays as it was.
+TEST_F(Print_Test, SubcategoryRowShowsTheAmountsItCarries) {
+  const std::string amounts = "    $8,027.00         $0.00     $8,027.00 ";
+  for (bool reserve_form : {false, true}) {
+    std::ostringstream out;
+    std::unique_ptr<PrintText> printer;
+    if (reserve_form)
+      printer = std::make_unique<PrintRDAText>(widths, false, 3, out);
+    else
+      printer = std::make_unique<PrintText>(widths, false, 3, out);
+    printer->print_subcategory(row("840.002.00", "Custodial", 8027, 0, 8027));
+    printer->print_subcategory(row("840.003.00", "Lighting"));
+    const std::vector<std::string> expected = {
+        "", "   840.002 Custodial" + std::string(54, ' ') + amounts, "", "   840.003 Lighting        "};
+    EXPECT_EQ(lines_of(out.str()), expected) << reserve_form;
+    EXPECT_EQ(expected[1].find("$8,027.00"), 78u);
+  }
+  std::ostringstream summary_out;
+  PrintText summary(widths, true, 3, summary_out);
+  summary.print_subcategory(row("840.002.00", "Custodial", 8027, 0, 8027));
+  EXPECT_EQ(summary_out.str(), "");
+}
+
 TEST_F(Print_Test, TextSummaryKeepsOnlySubtotalsAndTotals) {
   for (bool rda : {false, true}) {
     std::ostringstream out;
@@ -203,6 +227,34 @@ TEST_F(Csv_Print_Test, RawSummaryKeepsTotalsAndReserveItems) {
             (std::vector<std::string>{"505.000.01:Member assessments:6:20:442500:0:442500:",
                                       ":Custodial Subtotal:::8027:0:8027:",
                                       ":Grand  Total:::141479.88:0:141479.88:"}));
+}
+
+// The amounts of a subcategory line stand in the amount fields of its
+// heading, which keeps the field count of every other line; in summary mode
+// the heading goes as before.
+TEST_F(Csv_Print_Test, SubcategoryLineShowsTheAmountsItCarries) {
+  const Report_Entry custodial = row("840.002.00", "Custodial", 8027.5, 0, 8027.5);
+  const struct {
+    std::unique_ptr<Print> printer;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {std::make_unique<PrintCSV>(false, 5, 3), {":::::", "840.002:Custodial:8027.5:0:8027.5:"}},
+      {std::make_unique<PrintCSV>(false, 3, 1), {":::", "840.002:Custodial:8027.5:"}},
+      {std::make_unique<PrintRDACSV>(false, 7, 3), {":::::::", "840.002:Custodial:::8027.5:0:8027.5:"}},
+      {std::make_unique<PrintCSVCan>(false, 3, 5), {":::", "8027.5:0:8027.5:"}},
+      {std::make_unique<PrintCSVCan>(false, 1, 3), {":", "8027.5:"}},
+      {std::make_unique<PrintRDACSVCan>(false, 3, 7), {":::::", "::8027.5:0:8027.5:"}},
+      {std::make_unique<PrintCSV>(true, 5, 3), {}},
+      {std::make_unique<PrintCSVCan>(true, 3, 5), {}},
+  };
+  for (const auto& c : cases) {
+    c.printer->print_subcategory(custodial);
+    std::unique_ptr<std::vector<std::string>> collected;
+    if (auto* raw = dynamic_cast<PrintCSV*>(c.printer.get())) collected.reset(raw->lines());
+    if (auto* can = dynamic_cast<PrintCSVCan*>(c.printer.get())) collected.reset(can->lines());
+    ASSERT_NE(collected, nullptr);
+    EXPECT_EQ(*collected, c.expected) << c.expected.size();
+  }
 }
 
 TEST_F(Csv_Print_Test, StandardNameValuesAndTitles) {

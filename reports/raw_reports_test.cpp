@@ -49,7 +49,7 @@ const std::vector<std::string> audited_2001_rows = {
     "840.001.01 Bldg $1,000.00 $0.00 $1,000.00",
     "Maintenance Subtotal $1,000.00 $0.00 $1,000.00",
     "",
-    "840.002 Custodial",
+    "840.002 Custodial $8,027.00 $0.00 $8,027.00",
     "840.002.01 Janitor $500.00 $0.00 $500.00",
     "Custodial Subtotal $8,527.00 $0.00 $8,527.00",
     "Maintenance Total $9,527.00 $0.00 $9,527.00",
@@ -111,7 +111,7 @@ TEST_F(Raw_Reports_Test, ColonSeparatedYear) {
   EXPECT_EQ((*lines)[1], "500:Revenue::::");
   EXPECT_EQ((*lines)[4], "505.000.01:Member assessments:442500:0:442500:");
   EXPECT_EQ((*lines)[15], "840.001.01:Bldg:1000:0:1000:");
-  EXPECT_EQ((*lines)[18], "840.002:Custodial::::");
+  EXPECT_EQ((*lines)[18], "840.002:Custodial:8027:0:8027:");
   EXPECT_EQ(lines->back(), ":Excess(deficiency)  Total:432773:6518:439291:");
   for (const std::string& line : *lines) EXPECT_EQ(std::count(line.begin(), line.end(), ':'), 5) << line;
   EXPECT_EQ(capture.console(), "Start of FSM for 2001 Audited_Normal_Report\nEnd of FSM for Audited_Normal_Report\n\n");

@@ -76,7 +76,7 @@ const std::vector<std::string> audited_1998_rows = {
     "Property Protection Total $33,396.00 $0.00 $33,396.00",
     "840 Repair & Maintenance",
     "",
-    "840.001 Repairs",
+    "840.001 Repairs $22,220.00 $0.00 $22,220.00",
     "840.001.10 Other $6,091.00 $0.00 $6,091.00",
     "Repairs Subtotal $28,311.00 $0.00 $28,311.00",
     "",
