@@ -38,6 +38,8 @@ class Raw_Reports : public OReport {
  private:
   struct Feed;
   void feed_asset(Asset* asset, Feed& feed);
+  // Raises the missing revenue or expense heading.
+  void raise_section(std::int64_t number, Feed& feed);
   Report_Entry item_row(Asset* asset, Feed& feed);
   Report_Entry heading_row(Asset* asset, Feed& feed);
 };

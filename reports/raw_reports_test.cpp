@@ -46,8 +46,10 @@ const std::vector<std::string> audited_2001_rows = {
     "Revenue Total $442,500.00 $6,518.00 $449,018.00",
     "600 Expenses",
     "840 Maintenance",
+    "",
+    "840.001 Repairs",
     "840.001.01 Bldg $1,000.00 $0.00 $1,000.00",
-    "Maintenance Subtotal $1,000.00 $0.00 $1,000.00",
+    "Repairs Subtotal $1,000.00 $0.00 $1,000.00",
     "",
     "840.002 Custodial $8,027.00 $0.00 $8,027.00",
     "840.002.01 Janitor $500.00 $0.00 $500.00",
@@ -89,7 +91,7 @@ TEST_F(Raw_Reports_Test, StandardNamesAndSummary) {
             (std::vector<std::string>{"Assessments Total $442,500.00 $0.00 $442,500.00",
                                       "Other Income Total $0.00 $6,518.00 $6,518.00",
                                       "Revenue Total $442,500.00 $6,518.00 $449,018.00",
-                                      "Maintenance Subtotal $1,000.00 $0.00 $1,000.00",
+                                      "Repairs Subtotal $1,000.00 $0.00 $1,000.00",
                                       "Custodial Subtotal $8,527.00 $0.00 $8,527.00",
                                       "Maintenance Total $9,527.00 $0.00 $9,527.00",
                                       "Utilities Total $200.00 $0.00 $200.00", "Expense Total $9,727.00 $0.00 $9,727.00",
@@ -110,8 +112,9 @@ TEST_F(Raw_Reports_Test, ColonSeparatedYear) {
   EXPECT_EQ(lines->front(), ":::::");
   EXPECT_EQ((*lines)[1], "500:Revenue::::");
   EXPECT_EQ((*lines)[4], "505.000.01:Member assessments:442500:0:442500:");
-  EXPECT_EQ((*lines)[15], "840.001.01:Bldg:1000:0:1000:");
-  EXPECT_EQ((*lines)[18], "840.002:Custodial:8027:0:8027:");
+  EXPECT_EQ((*lines)[16], "840.001:Repairs::::");
+  EXPECT_EQ((*lines)[17], "840.001.01:Bldg:1000:0:1000:");
+  EXPECT_EQ((*lines)[20], "840.002:Custodial:8027:0:8027:");
   EXPECT_EQ(lines->back(), ":Excess(deficiency)  Total:432773:6518:439291:");
   for (const std::string& line : *lines) EXPECT_EQ(std::count(line.begin(), line.end(), ':'), 5) << line;
   EXPECT_EQ(capture.console(), "Start of FSM for 2001 Audited_Normal_Report\nEnd of FSM for Audited_Normal_Report\n\n");

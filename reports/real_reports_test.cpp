@@ -152,15 +152,19 @@ TEST_F(Real_Reports_Test, Budget2012AsReportYear2011) {
   for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), ':'), 3) << line;
 }
 
-// The budget of 2014 has an income heading but no expense heading: every
-// category closes inside the income row, which ends with a grand total of
-// all its items.
+// The budget of 2014 has an income heading but no expense heading: the
+// expense heading is raised under its standard name before the first
+// expense category, so revenue and expense close apart and balance.
 TEST_F(Real_Reports_Test, Budget2014WithoutAnExpenseHeading) {
   Unaudited_Report report(true);
   const std::vector<std::string> rows = squeezed(text_of(report, 2013, 2014));
+  const auto revenue = std::find(rows.begin(), rows.end(), "Revenue Total $697,510.00");
+  ASSERT_NE(revenue, rows.end());
+  EXPECT_EQ(revenue[1], "600 Expenses");
   EXPECT_EQ(std::vector<std::string>(rows.end() - 3, rows.end()),
-            (std::vector<std::string>{"Reserve Total $161,530.00", "INCOME Total $1,395,020.00",
-                                      "Grand Total $1,395,020.00"}));
+            (std::vector<std::string>{"Reserve Total $161,530.00", "Expense Total $697,510.00",
+                                      "Excess(deficiency) Total $0.00"}));
+  EXPECT_EQ(std::find(rows.begin(), rows.end(), "INCOME Total $1,395,020.00"), rows.end());
 }
 
 // The study of 2006, reported as 2005: the category lines' sums are not
