@@ -187,4 +187,16 @@ TEST_F(Real_Reports_Test, ReserveStudy2006AsReportYear2005) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "010.000.01:Asphalt Overlay:13:20:5414:2140:0:"), lines.end());
 }
 
+// Whole pages, as the program writes them per year: the 2012 budget (given
+// in full), where 680.001.01 opens its category inside the subcategory
+// "Community", and the 2011 statement, where 840.001.05 opens its category
+// inside "General Maintenance" and the line 840.002.00 carries the
+// janitorial amounts on its heading.
+TEST_F(Real_Reports_Test, WholePagesOfTheBudget2012AndTheStatement2011) {
+  Unaudited_Report budget(false);
+  EXPECT_EQ(text_of(budget, 2011, 2012), golden_file("reports/testdata/2011_Unaudited_RAW_Report.txt"));
+  Audited_Report statement(false);
+  EXPECT_EQ(text_of(statement, 2010, 2011), golden_file("reports/testdata/2010_Audited_RAW_Report.txt"));
+}
+
 }  // namespace
