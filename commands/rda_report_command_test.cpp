@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/report_command_test_support.h"
+#include "commands/report_queue.h"
 #include "core/line_reader.h"
 #include "core/stores.h"
 #include "core/test_support.h"
@@ -107,6 +108,29 @@ TEST_F(RDA_Command_Test, AFailedPageIsHandledLikeTheMultiYearCommands) {
   EXPECT_EQ(report_file("Fake.txt"), "cat of 2002\n\frem of 2002\n\fcat of 2003\n\fcat of 2004\n\frem of 2004\n");
 }
 
+Report_Install install_of_rda() {
+  Report_Install install = new_install();
+  install[rda_position].selected = true;
+  return install;
+}
+
+// The year that ends the first line of a page that ends in one.
+std::string heading_year_of(const std::string& page) {
+  for (const std::string& line : lines_of(page))
+    if (line.size() >= 4 && line.find_first_not_of("0123456789", line.size() - 4) == std::string::npos)
+      return line.substr(line.size() - 4);
+  return "";
+}
+
+// The amounts of the page's grand total line, or "".
+std::string grand_total_of(const std::string& page) {
+  for (const std::string& line : lines_of(page)) {
+    const std::size_t at = line.find("Grand  Total");
+    if (at != std::string::npos) return line.substr(at);
+  }
+  return "";
+}
+
 // The embedded studies.
 class RDA_Command_Real_Test : public ::testing::Test {
  protected:
@@ -167,6 +191,37 @@ TEST_F(RDA_Command_Real_Test, TheFilesDoNotDependOnTheOrderOfTheStudies) {
     run(canonized);
     EXPECT_EQ(files(), first) << canonized;
     std::filesystem::remove_all("VEK_Reports");
+  }
+}
+
+// The standard-name form built as the command line builds it: both pages
+// of every year's file are of the same study, so they show the same year
+// and, every item being funded or zero, the same grand total.
+TEST_F(RDA_Command_Real_Test, StandardNamePagesShowOneStudy) {
+  Report_Commands::set_canonized(true);
+  Report_Commands::set_multi(true);
+  Report_Commands::set_begin(1990);
+  Report_Commands::set_end(3000);
+  std::vector<Report_Commands*> queue;
+  queue_report_commands(install_of_rda(), false, queue);
+  ASSERT_EQ(queue.size(), 1u);
+  {
+    Output_Capture quiet;
+    queue.front()->run();
+  }
+  delete queue.front();
+  const std::vector<std::string> names = report_file_names();
+  EXPECT_EQ(names.size(), rda_documents->size());
+  for (const std::string& name : names) {
+    const std::string text = report_file(name);
+    const std::size_t feed = text.find('\f');
+    ASSERT_NE(feed, std::string::npos) << name;
+    const std::string category = text.substr(0, feed);
+    const std::string remaining = text.substr(feed + 1);
+    EXPECT_EQ(heading_year_of(category), name.substr(0, 4)) << name;
+    EXPECT_EQ(heading_year_of(remaining), name.substr(0, 4)) << name;
+    EXPECT_EQ(grand_total_of(category), grand_total_of(remaining)) << name;
+    EXPECT_NE(grand_total_of(category), "") << name;
   }
 }
 

@@ -68,7 +68,7 @@ TEST_F(Canonized_Reports_Test, EveryStandardEntryInNumberOrder) {
                 "600 Expenses",
                 "840 Repairs",
                 "",
-                "840.002 Custodial",
+                "840.002 Custodial $8,027.00 $0.00 $8,027.00",
                 "840.002.01 Custodial Janitor $100.00 $0.00 $100.00",
                 "Custodial Subtotal $8,127.00 $0.00 $8,127.00",
                 "Repairs Total $8,127.00 $0.00 $8,127.00",

@@ -57,6 +57,7 @@ class OReport {
   void clear_page_break() { page_break = ""; }
   void set_page_break() { page_break = "\f"; }
   int heading_year(int document_year) const { return document_year + year_offset; }
+  int report_year_offset() const { return year_offset; }
   void set_year_range(const std::vector<Asset_List*>& list);
   // The document whose year plus the offset is the report year, or null.
   Asset_List* year_list(int year) const;

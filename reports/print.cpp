@@ -108,22 +108,31 @@ void PrintText::print_category(const Report_Entry& row) {
   write_heading_row(row, 3);
 }
 
+// An audited statement may book amounts on a subcategory line; they count
+// in its subtotal, so the heading shows them.
 void PrintText::print_subcategory(const Report_Entry& row) {
   if (summary_) return;
   line_text_.clear();
   line_text_.add('\n');
-  write_heading_row(row, 7);
+  if (row.has_amounts())
+    write_amount_row(row, 7);
+  else
+    write_heading_row(row, 7);
 }
 
-void PrintText::print_item(const Report_Entry& row, const std::string&) {
-  if (summary_) return;
-  line_text_.clear();
-  append_number(row);
+void PrintText::write_amount_row(const Report_Entry& row, std::size_t digits) {
+  append_number(row, digits);
   line_text_.add(' ');
   line_text_.add_left(row.name(), widths_[1] + widths_[2] + widths_[3] + widths_[4]);
   line_text_.add("   ", 3);
   write_amounts(row);
   end_line();
+}
+
+void PrintText::print_item(const Report_Entry& row, const std::string&) {
+  if (summary_) return;
+  line_text_.clear();
+  write_amount_row(row, 10);
 }
 
 void PrintText::print_subtotal(const Report_Entry& row, const std::string& label) {

@@ -84,6 +84,8 @@ class PrintText : public Print {
   // The first `digits` characters of the number, right in the number column,
   // then the name; ends the line.
   void write_heading_row(const Report_Entry& row, std::size_t digits);
+  // The same with the amounts in their columns, as an item row.
+  void write_amount_row(const Report_Entry& row, std::size_t digits);
   // The row's number right in the number column.
   void append_number(const Report_Entry& row, std::size_t digits = 10);
   // Writes the composed line and its line break.

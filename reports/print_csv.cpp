@@ -36,17 +36,44 @@ void append_amounts(std::string& line, const Report_Entry& row, int columns) {
 
 }  // namespace
 
+// Sums of amounts with cents carry binary tails (8010.3099999999995): 15
+// significant digits and at most 6 decimals drop them and keep every amount
+// a document writes.
 void append_csv_amount(std::string& line, double value) {
   // Most amounts of the standard-name files are zeros of absent entries.
-  if (value == 0 && !std::signbit(value)) {
+  if (value == 0) {
     line += '0';
     return;
   }
-  // Fixed notation without a precision is the shortest text that reads back
-  // as the same value; a double needs at most 309 integer digits.
-  char text[400];
-  const std::to_chars_result result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  line.append(text, result.ptr);
+  char text[64];
+  std::to_chars_result made = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14);
+  if (!std::isfinite(value)) {
+    line.append(text, made.ptr);
+    return;
+  }
+  const char* exponent = std::find(static_cast<const char*>(text), static_cast<const char*>(made.ptr), 'e');
+  int power = 0;
+  std::from_chars(exponent + (exponent[1] == '+' ? 2 : 1), made.ptr, power);
+  if (power >= 15) {
+    // Past the fifteenth digit only zeros, and never an exponent.
+    for (const char* c = text; c != exponent; ++c)
+      if (*c != '.') line += *c;
+    line.append(static_cast<std::size_t>(power - 14), '0');
+    return;
+  }
+  made = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, std::min(6, 14 - power));
+  const char* begin = text;
+  const char* end = made.ptr;
+  if (std::find(begin, end, '.') != end) {
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
+  }
+  // A cancellation residue rounds to nothing, and is written without a sign.
+  if (end - text == 2 && text[0] == '-' && text[1] == '0') {
+    line += '0';
+    return;
+  }
+  line.append(begin, end);
 }
 
 std::string csv_amount(double value) {
@@ -81,7 +108,12 @@ void PrintCSV::heading_line(const Report_Entry& row, std::size_t digits) {
   line += ':';
   line += row.name();
   line += ':';
-  line += category_suffix_;
+  if (row.has_amounts()) {
+    line += total_suffix_;
+    append_amounts(line, row, amount_columns_);
+  } else {
+    line += category_suffix_;
+  }
   lines_.add_started_line();
 }
 
@@ -146,7 +178,16 @@ void PrintCSVCan::print_category(const Report_Entry&) {
   print_blank_line();
 }
 
-void PrintCSVCan::print_subcategory(const Report_Entry& row) { print_category(row); }
+// A subcategory that carries amounts shows them on its second line, where
+// its title stands.
+void PrintCSVCan::print_subcategory(const Report_Entry& row) {
+  if (summary_) return;
+  print_blank_line();
+  if (row.has_amounts())
+    print_subtotal(row, "");
+  else
+    print_blank_line();
+}
 
 void PrintCSVCan::print_item(const Report_Entry& row, const std::string&) {
   if (summary_) return;

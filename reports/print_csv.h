@@ -14,8 +14,9 @@
 extern const std::string csv_colons;
 extern const std::string csv_can_colons;
 
-// An amount as the shortest decimal text that reads back as the same
-// double, never with an exponent: 141479.88, 12345.678, 2500000.
+// An amount rounded to 15 significant digits and at most 6 decimals, in
+// fixed notation without trailing zeros and never with an exponent; what
+// rounds to zero is "0": 199097, -10934.88, 6352.944, 2500000.
 std::string csv_amount(double value);
 // The same text appended to `line`.
 void append_csv_amount(std::string& line, double value);
@@ -71,6 +72,7 @@ class PrintCSV : public Print {
   std::vector<std::string>* lines() { return lines_.hand_over(); }
 
  protected:
+  // A heading that carries amounts has them in the amount fields.
   void heading_line(const Report_Entry& row, std::size_t digits);
   void closing_line(const Report_Entry& row, const std::string& label, const char* kind);
 

@@ -47,6 +47,30 @@ TEST_F(Print_Test, TextRowsLineUpTheirAmountsAtColumn74) {
   for (std::size_t i = 3; i < expected.size(); ++i) EXPECT_EQ(expected[i].substr(74, 1), " ") << i;
 }
 
+// An audited amount line numbered as a subcategory: its heading shows the
+// amounts in the item columns; a heading without amounts stays as it was.
+TEST_F(Print_Test, SubcategoryRowShowsTheAmountsItCarries) {
+  const std::string amounts = "    $8,027.00         $0.00     $8,027.00 ";
+  for (bool reserve_form : {false, true}) {
+    std::ostringstream out;
+    std::unique_ptr<PrintText> printer;
+    if (reserve_form)
+      printer = std::make_unique<PrintRDAText>(widths, false, 3, out);
+    else
+      printer = std::make_unique<PrintText>(widths, false, 3, out);
+    printer->print_subcategory(row("840.002.00", "Custodial", 8027, 0, 8027));
+    printer->print_subcategory(row("840.003.00", "Lighting"));
+    const std::vector<std::string> expected = {
+        "", "   840.002 Custodial" + std::string(54, ' ') + amounts, "", "   840.003 Lighting        "};
+    EXPECT_EQ(lines_of(out.str()), expected) << reserve_form;
+    EXPECT_EQ(expected[1].find("$8,027.00"), 78u);
+  }
+  std::ostringstream summary_out;
+  PrintText summary(widths, true, 3, summary_out);
+  summary.print_subcategory(row("840.002.00", "Custodial", 8027, 0, 8027));
+  EXPECT_EQ(summary_out.str(), "");
+}
+
 TEST_F(Print_Test, TextSummaryKeepsOnlySubtotalsAndTotals) {
   for (bool rda : {false, true}) {
     std::ostringstream out;
@@ -118,20 +142,47 @@ TEST_F(Print_Test, HeadingPutsTheYearAfterTheTitle) {
   EXPECT_EQ(out.str(), "\fBanner\n  For 2021\n\nTitles\nNames\n\ndone\n");
 }
 
-TEST(Csv_Amount_Test, ShortestTextThatReadsBack) {
+TEST(Csv_Amount_Test, FifteenDigitsAtMostSixDecimalsNoExponent) {
   const struct {
     double value;
     const char* text;
   } cases[] = {
-      {141479.88, "141479.88"}, {12345.678, "12345.678"}, {2500000, "2500000"}, {442500, "442500"},
-      {1234.5, "1234.5"},       {1234.56, "1234.56"},     {0, "0"},             {-58777, "-58777"},
-      {0.1, "0.1"},             {1e21, "1000000000000000000000"},             {3367.02, "3367.02"},
-      {-0.0, "-0"},
+      // sums whose binary tails are dropped
+      {199096.99999999997, "199097"},
+      {-10934.880000000005, "-10934.88"},
+      {8010.3099999999995, "8010.31"},
+      {0.1 + 0.2, "0.3"},
+      // amounts as the documents write them
+      {141938.1, "141938.1"},
+      {6352.944, "6352.944"},
+      {141479.88, "141479.88"},
+      {12345.678, "12345.678"},
+      {1234.5, "1234.5"},
+      {3367.02, "3367.02"},
+      {0.123456, "0.123456"},
+      // whole numbers and negatives
+      {2500000, "2500000"},
+      {442500, "442500"},
+      {-58777, "-58777"},
+      {1e21, "1000000000000000000000"},
+      {-1234567890123456789.0, "-1234567890123460000"},
+      // the sixth decimal rounds, the seventh goes
+      {0.0000006, "0.000001"},
+      {0.00000049, "0"},
+      {2.1234567, "2.123457"},
+      // fifteen significant digits
+      {123456789.123456789, "123456789.123457"},
+      {9999999999999.99, "9999999999999.99"},
+      {99999999999999.99, "100000000000000"},
+      {999999999999999.9, "1000000000000000"},
+      // zero, and residues of cancellation, never with a sign
+      {0, "0"},
+      {-0.0, "0"},
+      {1e-10, "0"},
+      {-1e-10, "0"},
+      {(0.1 + 0.2) - 0.3, "0"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(csv_amount(c.value), c.text) << c.text;
-    EXPECT_EQ(std::stod(csv_amount(c.value)), c.value) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(csv_amount(c.value), c.text) << c.text;
 }
 
 class Csv_Print_Test : public Print_Test {
@@ -176,6 +227,34 @@ TEST_F(Csv_Print_Test, RawSummaryKeepsTotalsAndReserveItems) {
             (std::vector<std::string>{"505.000.01:Member assessments:6:20:442500:0:442500:",
                                       ":Custodial Subtotal:::8027:0:8027:",
                                       ":Grand  Total:::141479.88:0:141479.88:"}));
+}
+
+// The amounts of a subcategory line stand in the amount fields of its
+// heading, which keeps the field count of every other line; in summary mode
+// the heading goes as before.
+TEST_F(Csv_Print_Test, SubcategoryLineShowsTheAmountsItCarries) {
+  const Report_Entry custodial = row("840.002.00", "Custodial", 8027.5, 0, 8027.5);
+  const struct {
+    std::unique_ptr<Print> printer;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {std::make_unique<PrintCSV>(false, 5, 3), {":::::", "840.002:Custodial:8027.5:0:8027.5:"}},
+      {std::make_unique<PrintCSV>(false, 3, 1), {":::", "840.002:Custodial:8027.5:"}},
+      {std::make_unique<PrintRDACSV>(false, 7, 3), {":::::::", "840.002:Custodial:::8027.5:0:8027.5:"}},
+      {std::make_unique<PrintCSVCan>(false, 3, 5), {":::", "8027.5:0:8027.5:"}},
+      {std::make_unique<PrintCSVCan>(false, 1, 3), {":", "8027.5:"}},
+      {std::make_unique<PrintRDACSVCan>(false, 3, 7), {":::::", "::8027.5:0:8027.5:"}},
+      {std::make_unique<PrintCSV>(true, 5, 3), {}},
+      {std::make_unique<PrintCSVCan>(true, 3, 5), {}},
+  };
+  for (const auto& c : cases) {
+    c.printer->print_subcategory(custodial);
+    std::unique_ptr<std::vector<std::string>> collected;
+    if (auto* raw = dynamic_cast<PrintCSV*>(c.printer.get())) collected.reset(raw->lines());
+    if (auto* can = dynamic_cast<PrintCSVCan*>(c.printer.get())) collected.reset(can->lines());
+    ASSERT_NE(collected, nullptr);
+    EXPECT_EQ(*collected, c.expected) << c.expected.size();
+  }
 }
 
 TEST_F(Csv_Print_Test, StandardNameValuesAndTitles) {

@@ -16,6 +16,9 @@ const std::string audited_csv_header = "AssetID:Category/Subcategory Name:Op:Rep
 const std::string unaudited_csv_header = "AssetID:Category/Subcategory Name:Cost:";
 const std::string rda_cat_csv_header = "AssignID:Category/Subcategory Name:rem:use:cost:fully:assign:";
 
+const std::int64_t revenue_id = pack_asset_id("500.000.00");
+const std::int64_t expense_id = pack_asset_id("600.000.00");
+
 }  // namespace
 
 bool asset_id_less(const Asset* a, const Asset* b) { return a->id() < b->id(); }
@@ -30,14 +33,34 @@ double rda_useful_life(Asset* asset) {
   return rda_asset == nullptr ? -1.0 : rda_asset->useful_life();
 }
 
-// The state of one run: the machine, its stack, and the category and
-// subcategory whose heading was last seen or raised.
+// The state of one run: the machine, its stack, the category and
+// subcategory whose heading was last seen or raised, and the revenue and
+// expense headings still to raise.
 struct Raw_Reports::Feed {
   Report_Fsm& fsm;
   Report_Line_Stack& stack;
   std::int64_t category;
   std::int64_t subcategory;
+  bool raise_revenue;
+  bool raise_expense;
 };
+
+namespace {
+
+// A document with rows on both sides of the expense heading needs both
+// headings, or its sections would not close with their own totals.
+void find_missing_sections(const std::vector<Asset*>& sorted_asset, bool& revenue, bool& expense) {
+  revenue = expense = false;
+  if (sorted_asset.empty() || sorted_asset.front()->id() >= expense_id || sorted_asset.back()->id() < expense_id)
+    return;
+  revenue = expense = true;
+  for (const Asset* asset : sorted_asset) {
+    if (asset->id() == revenue_id) revenue = false;
+    if (asset->id() == expense_id) expense = false;
+  }
+}
+
+}  // namespace
 
 void Raw_Reports::run_fsm(int year, Print& printer) {
   Report_Fsm fsm(&printer);
@@ -52,11 +75,12 @@ void Raw_Reports::run_fsm(int year, Print& printer) {
 void Raw_Reports::feed_fsm(Print& printer, Asset_List& document, Report_Fsm& fsm) {
   this->printer = &printer;
   Report_Line_Stack stack;
-  Feed feed{fsm, stack, 0, 0};
+  Feed feed{fsm, stack, 0, 0, false, false};
   printer.print_heading(page_prefix() + banner(), summary_only ? summary_heading() : detail_heading(),
                         static_cast<unsigned>(heading_year(document.year())));
   std::vector<Asset*> sorted_asset(*document.assets());
   std::sort(sorted_asset.begin(), sorted_asset.end(), asset_id_less);
+  find_missing_sections(sorted_asset, feed.raise_revenue, feed.raise_expense);
   stack.push(Report_Entry());
   log_line("Start of FSM for " + std::to_string(document.year()) + " " + name());
   for (Asset* asset : sorted_asset) feed_asset(asset, feed);
@@ -65,19 +89,34 @@ void Raw_Reports::feed_fsm(Print& printer, Asset_List& document, Report_Fsm& fsm
   log_line("End of FSM for " + name() + "\n");
 }
 
+// The revenue heading comes before the first row, the expense heading before
+// the first row from its number up, raised or not.
 void Raw_Reports::feed_asset(Asset* asset, Feed& feed) {
+  if (feed.raise_revenue) raise_section(revenue_id, feed);
+  if (feed.raise_expense && asset->id() >= expense_id) raise_section(expense_id, feed);
   const Report_Entry row = asset->is_item() ? item_row(asset, feed) : heading_row(asset, feed);
   feed.fsm.delta(row, feed.stack);
 }
 
-// Raises the item's category when it opens a new one, else its subcategory
-// when that changes; an item right under its category has the category's
-// number as its subcategory and raises nothing.
+void Raw_Reports::raise_section(std::int64_t number, Feed& feed) {
+  (number == revenue_id ? feed.raise_revenue : feed.raise_expense) = false;
+  category_heading(number, feed.stack, feed.fsm);
+  feed.category = feed.subcategory = number;
+}
+
+// Raises the item's category when it opens a new one, and right after it the
+// item's subcategory, so that the item is printed inside it; else its
+// subcategory when that changes. An item right under its category has the
+// category's number as its subcategory and raises nothing.
 Report_Entry Raw_Reports::item_row(Asset* asset, Feed& feed) {
   const std::int64_t category = asset->category_id();
   if (category != feed.category) {
-    category_heading(category, feed.stack, feed.fsm);
+    const bool raised = category_heading(category, feed.stack, feed.fsm);
     feed.category = feed.subcategory = category;
+    if (raised && asset->subcategory_id() != category) {
+      feed.subcategory = asset->subcategory_id();
+      subcategory_heading(feed.subcategory, feed.stack, feed.fsm);
+    }
   } else if (asset->subcategory_id() != feed.subcategory) {
     feed.subcategory = asset->subcategory_id();
     subcategory_heading(feed.subcategory, feed.stack, feed.fsm);

@@ -17,7 +17,8 @@ bool asset_id_less(const Asset* a, const Asset* b);
 // The yearly reports that list one year document line by line in number
 // order, under the names written in the document (name flag on) or the
 // standard names, with the headings the document lacks raised from the
-// name map.
+// name map; a document with rows on both sides of 600.000.00 always gets
+// its revenue and expense headings, so that both sections close apart.
 class Raw_Reports : public OReport {
  public:
   using OReport::OReport;
@@ -38,6 +39,8 @@ class Raw_Reports : public OReport {
  private:
   struct Feed;
   void feed_asset(Asset* asset, Feed& feed);
+  // Raises the missing revenue or expense heading.
+  void raise_section(std::int64_t number, Feed& feed);
   Report_Entry item_row(Asset* asset, Feed& feed);
   Report_Entry heading_row(Asset* asset, Feed& feed);
 };

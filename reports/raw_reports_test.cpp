@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -46,10 +47,12 @@ const std::vector<std::string> audited_2001_rows = {
     "Revenue Total $442,500.00 $6,518.00 $449,018.00",
     "600 Expenses",
     "840 Maintenance",
-    "840.001.01 Bldg $1,000.00 $0.00 $1,000.00",
-    "Maintenance Subtotal $1,000.00 $0.00 $1,000.00",
     "",
-    "840.002 Custodial",
+    "840.001 Repairs",
+    "840.001.01 Bldg $1,000.00 $0.00 $1,000.00",
+    "Repairs Subtotal $1,000.00 $0.00 $1,000.00",
+    "",
+    "840.002 Custodial $8,027.00 $0.00 $8,027.00",
     "840.002.01 Janitor $500.00 $0.00 $500.00",
     "Custodial Subtotal $8,527.00 $0.00 $8,527.00",
     "Maintenance Total $9,527.00 $0.00 $9,527.00",
@@ -89,7 +92,7 @@ TEST_F(Raw_Reports_Test, StandardNamesAndSummary) {
             (std::vector<std::string>{"Assessments Total $442,500.00 $0.00 $442,500.00",
                                       "Other Income Total $0.00 $6,518.00 $6,518.00",
                                       "Revenue Total $442,500.00 $6,518.00 $449,018.00",
-                                      "Maintenance Subtotal $1,000.00 $0.00 $1,000.00",
+                                      "Repairs Subtotal $1,000.00 $0.00 $1,000.00",
                                       "Custodial Subtotal $8,527.00 $0.00 $8,527.00",
                                       "Maintenance Total $9,527.00 $0.00 $9,527.00",
                                       "Utilities Total $200.00 $0.00 $200.00", "Expense Total $9,727.00 $0.00 $9,727.00",
@@ -110,8 +113,9 @@ TEST_F(Raw_Reports_Test, ColonSeparatedYear) {
   EXPECT_EQ(lines->front(), ":::::");
   EXPECT_EQ((*lines)[1], "500:Revenue::::");
   EXPECT_EQ((*lines)[4], "505.000.01:Member assessments:442500:0:442500:");
-  EXPECT_EQ((*lines)[15], "840.001.01:Bldg:1000:0:1000:");
-  EXPECT_EQ((*lines)[18], "840.002:Custodial::::");
+  EXPECT_EQ((*lines)[16], "840.001:Repairs::::");
+  EXPECT_EQ((*lines)[17], "840.001.01:Bldg:1000:0:1000:");
+  EXPECT_EQ((*lines)[20], "840.002:Custodial:8027:0:8027:");
   EXPECT_EQ(lines->back(), ":Excess(deficiency)  Total:432773:6518:439291:");
   for (const std::string& line : *lines) EXPECT_EQ(std::count(line.begin(), line.end(), ':'), 5) << line;
   EXPECT_EQ(capture.console(), "Start of FSM for 2001 Audited_Normal_Report\nEnd of FSM for Audited_Normal_Report\n\n");
@@ -169,6 +173,100 @@ TEST_F(Raw_Reports_Test, BudgetSubcategoryLineOfANewCategory) {
                                       "Maintenance Total $5.00", "Expense Total $15.00",
                                       "Excess(deficiency) Total $85.00"}));
   EXPECT_EQ(capture.console(), "Start of FSM for 2012 Unaudited_Normal_Report\nEnd of FSM for Unaudited_Normal_Report\n\n");
+}
+
+// Budget names for the cases below: revenue and expense headings, and a
+// category whose subcategory the map lacks.
+void add_budget_names() {
+  add_names(unaudited_name_list, unaudited_name_map,
+            {"500.000.00:Revenues", "505.000.00:Assessments", "505.000.01:Dues", "600.000.00:Expenses",
+             "640.000.00:Administration", "640.000.01:Audit", "680.000.00:Communications",
+             "680.001.00:Community", "680.001.01:Community Events", "680.001.02:Newsletter",
+             "680.002.00:Printing", "680.002.01:Printing", "700.000.00:Insurance", "700.003.01:Flood",
+             "700.003.02:Storm"});
+}
+
+std::vector<std::string> budget_rows(int report_year) {
+  Unaudited_Report report(true);
+  std::ostringstream out;
+  Output_Capture quiet;
+  report.text_report(report_year, out);
+  const std::vector<std::string> rows = squeezed(out.str());
+  return std::vector<std::string>(rows.begin() + 6, rows.end());
+}
+
+// A missing revenue or expense heading is raised under its standard name:
+// revenue before the first row, expense before the first row from
+// 600.000.00 up, be it a line or a raised heading. A document with rows on
+// one side only stays as it was.
+TEST_F(Raw_Reports_Test, MissingRevenueOrExpenseHeadingIsRaised) {
+  add_budget_names();
+  const std::vector<std::string> revenue = {"505 Assessments", "505.000.01 Dues $100.00", "Assessments Total $100.00",
+                                            "Revenue Total $100.00"};
+  const std::vector<std::string> expense = {"640.000.01 Audit fee $30.00", "Administration Total $30.00",
+                                            "Expense Total $30.00", "Excess(deficiency) Total $70.00"};
+  auto joined = [](std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> rows;
+    for (const auto& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+  };
+  const struct {
+    int year;
+    std::initializer_list<const char*> lines;
+    std::vector<std::string> rows;
+  } cases[] = {
+      // no expense heading; the first expense row is a raised category
+      {2011,
+       {"500.000.00:INCOME", "505.000.01:Dues:100", "640.000.01:Audit fee:30"},
+       joined({{"500 INCOME"}, revenue, {"600 Expenses", "640 Administration"}, expense})},
+      // neither heading; the first expense row is a category line
+      {2012,
+       {"505.000.01:Dues:100", "640.000.00:Administration:", "640.000.01:Audit fee:30"},
+       joined({{"500 Revenues"}, revenue, {"600 Expenses", "640 Administration"}, expense})},
+      // no revenue heading
+      {2013,
+       {"505.000.01:Dues:100", "600.000.00:EXPENSES", "640.000.01:Audit fee:30"},
+       joined({{"500 Revenues"}, revenue, {"600 EXPENSES", "640 Administration"}, expense})},
+      // expense rows only
+      {2014,
+       {"640.000.01:Audit fee:30"},
+       {"640 Administration", "640.000.01 Audit fee $30.00", "Administration Total $30.00", "Grand Total $30.00"}},
+      // revenue rows only: the open revenue closes with a grand total
+      {2015,
+       {"500.000.00:INCOME", "505.000.01:Dues:100"},
+       {"500 INCOME", "505 Assessments", "505.000.01 Dues $100.00", "Assessments Total $100.00", "INCOME Total $100.00",
+        "Grand Total $100.00"}},
+  };
+  for (const auto& c : cases) add_unaudited_year(c.year, c.lines);
+  for (const auto& c : cases) EXPECT_EQ(budget_rows(c.year - 1), c.rows) << c.year;
+}
+
+// An item that opens a category and lies in a subcategory is printed inside
+// it: the subcategory heading is raised right after the category's, and the
+// subtotal adds up the whole subcategory. A subcategory the map lacks is
+// passed over.
+TEST_F(Raw_Reports_Test, ItemOpeningACategoryInsideASubcategory) {
+  add_budget_names();
+  add_unaudited_year(2012, {"500.000.00:INCOME", "505.000.01:Dues:9000", "600.000.00:EXPENSES",
+                            "680.001.01:Social Events:2500", "680.001.02:Newsletter:1200",
+                            "680.002.01:Printing:4500", "700.003.01:Flood:10", "700.003.02:Storm:20"});
+  EXPECT_EQ(budget_rows(2011),
+            (std::vector<std::string>{"500 INCOME", "505 Assessments", "505.000.01 Dues $9,000.00",
+                                      "Assessments Total $9,000.00", "Revenue Total $9,000.00", "600 EXPENSES",
+                                      "680 Communications", "", "680.001 Community",
+                                      "680.001.01 Social Events $2,500.00", "680.001.02 Newsletter $1,200.00",
+                                      "Community Subtotal $3,700.00", "", "680.002 Printing",
+                                      "680.002.01 Printing $4,500.00", "Printing Subtotal $4,500.00",
+                                      "Communications Total $8,200.00", "700 Insurance", "700.003.01 Flood $10.00",
+                                      "700.003.02 Storm $20.00", "Insurance Total $30.00",
+                                      "Expense Total $8,230.00", "Excess(deficiency) Total $770.00"}));
+  Unaudited_Report report(false);
+  Output_Capture quiet;
+  const std::vector<std::string> lines = taken(report.csv_report(2011));
+  const auto community = std::find(lines.begin(), lines.end(), "680.001:Community::");
+  ASSERT_NE(community, lines.end());
+  EXPECT_EQ(community[-2], "680:Communications::");
+  EXPECT_EQ(community[1], "680.001.01:Community Events:2500:");
 }
 
 TEST_F(Raw_Reports_Test, ReserveStudyByCategory) {

@@ -78,8 +78,8 @@ bool by_life_standard_name(Asset* a, Asset* b) { return by_life(key_of(a, false)
 
 bool by_life_input_name(Asset* a, Asset* b) { return by_life(key_of(a, true), key_of(b, true)); }
 
-RDA_Rem_Report::RDA_Rem_Report(bool name_flag)
-    : Raw_Reports(rda_name_list, rda_name_map, rda_documents, "RDA_Life_Report", 2, 7, 3, -1) {
+RDA_Rem_Report::RDA_Rem_Report(bool name_flag, int year_offset)
+    : Raw_Reports(rda_name_list, rda_name_map, rda_documents, "RDA_Life_Report", 2, 7, 3, year_offset) {
   set_name_flag(name_flag);
 }
 

@@ -76,7 +76,7 @@ const std::vector<std::string> audited_1998_rows = {
     "Property Protection Total $33,396.00 $0.00 $33,396.00",
     "840 Repair & Maintenance",
     "",
-    "840.001 Repairs",
+    "840.001 Repairs $22,220.00 $0.00 $22,220.00",
     "840.001.10 Other $6,091.00 $0.00 $6,091.00",
     "Repairs Subtotal $28,311.00 $0.00 $28,311.00",
     "",
@@ -152,15 +152,19 @@ TEST_F(Real_Reports_Test, Budget2012AsReportYear2011) {
   for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), ':'), 3) << line;
 }
 
-// The budget of 2014 has an income heading but no expense heading: every
-// category closes inside the income row, which ends with a grand total of
-// all its items.
+// The budget of 2014 has an income heading but no expense heading: the
+// expense heading is raised under its standard name before the first
+// expense category, so revenue and expense close apart and balance.
 TEST_F(Real_Reports_Test, Budget2014WithoutAnExpenseHeading) {
   Unaudited_Report report(true);
   const std::vector<std::string> rows = squeezed(text_of(report, 2013, 2014));
+  const auto revenue = std::find(rows.begin(), rows.end(), "Revenue Total $695,749.00");
+  ASSERT_NE(revenue, rows.end());
+  EXPECT_EQ(revenue[1], "600 Expenses");
   EXPECT_EQ(std::vector<std::string>(rows.end() - 3, rows.end()),
-            (std::vector<std::string>{"Reserve Total $140,895.00", "INCOME Total $1,391,498.00",
-                                      "Grand Total $1,391,498.00"}));
+            (std::vector<std::string>{"Reserve Total $140,895.00", "Expense Total $695,749.00",
+                                      "Excess(deficiency) Total $0.00"}));
+  EXPECT_EQ(std::find(rows.begin(), rows.end(), "INCOME Total $1,391,498.00"), rows.end());
 }
 
 // The study of 2006, reported as 2005: the category lines' sums are not
@@ -181,6 +185,18 @@ TEST_F(Real_Reports_Test, ReserveStudy2006AsReportYear2005) {
   const std::vector<std::string> lines = csv_of(report, 2005);
   EXPECT_EQ(lines.back(), ":Grand  Total:::843830:522240:510039:");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "010.000.01:Asphalt Overlay:13:20:5414:2140:0:"), lines.end());
+}
+
+// Whole pages, as the program writes them per year: the 2012 budget (given
+// in full), where 680.001.01 opens its category inside the subcategory
+// "Community", and the 2011 statement, where 840.001.05 opens its category
+// inside "General Maintenance" and the line 840.002.00 carries the
+// janitorial amounts on its heading.
+TEST_F(Real_Reports_Test, WholePagesOfTheBudget2012AndTheStatement2011) {
+  Unaudited_Report budget(false);
+  EXPECT_EQ(text_of(budget, 2011, 2012), golden_file("reports/testdata/2011_Unaudited_RAW_Report.txt"));
+  Audited_Report statement(false);
+  EXPECT_EQ(text_of(statement, 2010, 2011), golden_file("reports/testdata/2010_Audited_RAW_Report.txt"));
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class Report_Entry {
   bool is_category() const { return record_ != nullptr && record_->is_category(); }
   bool is_subcategory() const { return record_ != nullptr && record_->is_subcategory(); }
   bool is_item() const { return record_ != nullptr && record_->is_item(); }
+  // Any amount not zero: a heading row that carries amounts shows them.
+  bool has_amounts() const { return amounts_[0] != 0 || amounts_[1] != 0 || amounts_[2] != 0; }
 
   Report_Entry& operator+=(const Report_Entry& row);
   Report_Entry& operator-=(const Report_Entry& row);

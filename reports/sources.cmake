@@ -25,6 +25,7 @@ list(APPEND BRENVIK_TESTS
   reports/oreport_test.cpp
   reports/print_test.cpp
   reports/raw_reports_test.cpp
+  reports/real_totals_test.cpp
   reports/rda_forensic_summary_test.cpp
   reports/rda_forensic_test.cpp
   reports/rda_intra_report_test.cpp

@@ -14,6 +14,7 @@ namespace {
 
 using document_text::fields_of;
 using document_text::lines_of;
+using document_text::years_of;
 
 const Embedded_Document* const studies[] = {
     &rda_2000, &rda_2001, &rda_2002, &rda_2003, &rda_2004, &rda_2005,
@@ -31,23 +32,6 @@ bool is_heading(const std::vector<std::string>& f) {
   for (std::size_t i = 2; i < f.size(); ++i)
     if (!f[i].empty()) return false;
   return true;
-}
-
-// "2000-2002,2005" as the years it names.
-std::set<int> years_of(const std::string& text) {
-  std::set<int> years;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(',', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string part = text.substr(start, end - start);
-    const std::size_t dash = part.find('-');
-    const int first = std::stoi(part.substr(0, dash));
-    const int last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
-    for (int year = first; year <= last; ++year) years.insert(year);
-    start = end + 1;
-  }
-  return years;
 }
 
 struct Word {
