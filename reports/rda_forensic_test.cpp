@@ -108,6 +108,9 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
       {"5:10:1000:500:500", "4:10:1030:618:0", {"No assigned value "}, 618},
       {"5:10:1000:500:500", "4:10:1030:618:500", {"Assigned value too low " "should be        " "    $618.00"}, 118},
       {"5:10:1000:500:500", "4:10:1030:618:700", {"Assigned value too high " "should be      " "    $618.00"}, 0},
+      // E = 1.03 x 106.5 is 109.69500...01, which 106.5 + 0.03 x 106.5
+      // would round down to $109.69.
+      {"5:10:106.5:50:50", "4:10:90:65.82:65.82", {"Cost value too low    " "should be         " "    $109.70"}, 0},
       // F = 11 / 12 x 105.06 is 96.30499..., which multiplying before
       // dividing would round up to $96.31.
       {"2:12:102:90:90",
