@@ -65,6 +65,12 @@ int truncated(double value) {
   return static_cast<int>(value);
 }
 
+// Measured against the size of last year's figure, so that a deficit that
+// deepens reads as a fall and one that shrinks as a rise.
+double percent_change(double last_year, double this_year) {
+  return (this_year - last_year) / std::fabs(last_year) * 100;
+}
+
 std::string csv_cell(int count, int base) {
   return std::to_string(count) + ":" + ratio_text(count / static_cast<double>(base) * 100, base, 2) + ":";
 }
@@ -126,8 +132,18 @@ void Budget_Analysis::one_sided(Print& printer, Asset* asset, int code, Cost_Tri
   ++issue_counts[code];
   ++issue_counts[total_issues];
   total += asset->amounts();
+  section_heading(printer, section_of(asset));
   printer.print_line(asset->standard_report_line());
   printer.print_line(budget_analysis_rows[code] + " " + section_names[section_of(asset)] + "\n");
+}
+
+// Before the first block of any kind in a section, so that every block
+// stands under its own section. Summary output has no headings: its added
+// and deleted blocks name their section on their last line.
+void Budget_Analysis::section_heading(Print& printer, int section) {
+  if (OReport::is_summary_only() || printed_section == section) return;
+  printer.print_line(section_names[section]);
+  printed_section = section;
 }
 
 void Budget_Analysis::raise(int code, const std::string& text, std::vector<std::string>& issues) {
@@ -152,10 +168,7 @@ void Budget_Analysis::compare_pair(Print& printer, Asset* a, Asset* b) {
     for (int c = 0; c < 3; ++c) compare_component(fa[c], fb[c], c, issues);
   }
   if (OReport::is_summary_only() || issues.empty()) return;
-  if (printed_section != section) {
-    printer.print_line(section_names[section]);
-    printed_section = section;
-  }
+  section_heading(printer, section);
   printer.print_line(b->standard_report_line());
   printer.print_line(a->standard_report_line());
   for (const std::string& issue : issues) printer.print_line(issue);
@@ -207,7 +220,7 @@ void Budget_Analysis::text_summary(Print& printer, int year) {
   summary += '\n';
   append_right_aligned(summary, "percent difference", 23);
   for (int c = 0; c < 3; ++c) {
-    append_right_aligned(summary, ratio_text((dB[c] / dA[c] - 1) * 100, dA[c], 2), 15);
+    append_right_aligned(summary, ratio_text(percent_change(dA[c], dB[c]), dA[c], 2), 15);
     summary += '%';
   }
   summary += "\n\nTotal Assets " + std::to_string(issue_counts[total_assets]) + "\nTotal Issues " +

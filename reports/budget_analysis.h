@@ -52,6 +52,7 @@ class Budget_Analysis {
   void compare_pair(Print& printer, Asset* a, Asset* b);
   void compare_component(double old_amount, double new_amount, int c, std::vector<std::string>& issues);
   void one_sided(Print& printer, Asset* asset, int code, Cost_Triple& total);
+  void section_heading(Print& printer, int section);
   void raise(int code, const std::string& text, std::vector<std::string>& issues);
   void amount_lines(const char* label, int year, const Cost_Triple& first, const Cost_Triple& second);
   // The three amounts, a blank between each two.

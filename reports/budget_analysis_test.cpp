@@ -372,6 +372,95 @@ TEST_F(Budget_Analysis_Test, SummaryOutputListsEveryCode) {
             "\n");
 }
 
+// Revenue - expense of last year (dA) against this year's (dB): the change
+// is measured against the size of dA, so a deepening deficit falls and a
+// shrinking one rises. The middle column is 0 in both years.
+TEST_F(Budget_Analysis_Test, PercentDifferenceOfRevenueMinusExpense) {
+  struct Case {
+    const char* earlier_revenue;
+    const char* earlier_expense;
+    const char* later_revenue;
+    const char* later_expense;
+    const char* percent;
+  };
+  const Case cases[] = {
+      {"1000", "100", "1020", "102", "2.00"},            // 900 to 918
+      {"1000", "100", "900", "100", "-11.11"},           // 900 to 800
+      {"100", "9475", "100", "16030", "-69.92"},         // -9,375 to -15,930
+      {"100", "1100", "100", "600", "50.00"},            // -1,000 to -500
+      {"100", "3810", "8260", "100", "319.95"},          // -3,710 to 8,160
+      {"100", "1100", "500", "500", "100.00"},           // -1,000 to 0
+      {"1100", "100", "500", "500", "-100.00"},          // 1,000 to 0
+      {"500", "500", "600", "100", "n/a"},               // 0 to 500
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.earlier_revenue) + " - " + c.earlier_expense + " to " + c.later_revenue + " - " +
+                 c.later_expense);
+    reset_stores();
+    add_rates(-0.004, 0.02);
+    add_audited_names();
+    auto line = [](const char* number, const char* amount) {
+      return std::string(number) + ":x:" + amount + "::" + amount;
+    };
+    const std::string years[2][2] = {{line("505.000.01", c.earlier_revenue), line("860.000.01", c.earlier_expense)},
+                                     {line("505.000.01", c.later_revenue), line("860.000.01", c.later_expense)}};
+    for (int k = 0; k < 2; ++k)
+      add_audited_year(2000 + k, {"500.000.00:Revenue", years[k][0].c_str(), "600.000.00:Expenses",
+                                  years[k][1].c_str()});
+    std::string expected = "     percent difference";
+    for (const char* column : {c.percent, "n/a", c.percent}) {
+      append_right_aligned(expected, column, 15);
+      expected += '%';
+    }
+    const std::vector<std::string> lines = lines_of(text_of<Audited_Forensic_Report>());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+  }
+}
+
+// Budgets whose expense section has an added and a deleted line but no
+// compared line with issues: in the detail form the Expense heading still
+// comes before those blocks, not the Revenue one alone above them; the
+// summary form prints no heading, each block naming its section.
+TEST_F(Budget_Analysis_Test, EachBlockStandsUnderItsOwnSection) {
+  add_names(unaudited_name_list, unaudited_name_map,
+            {"500.000.00:Revenue", "505.000.01:Fees", "600.000.00:Expenses", "860.000.01:Electricity",
+             "860.000.02:Gas", "860.000.03:Water"});
+  add_unaudited_year(2000, {"500.000.00:Revenue", "505.000.01:Dues:1000", "600.000.00:Expenses",
+                            "860.000.01:Power:100", "860.000.03:Water:70"});
+  add_unaudited_year(2001, {"500.000.00:Revenue", "505.000.01:Dues:1200", "600.000.00:Expenses",
+                            "860.000.01:Power:102", "860.000.02:Gas:40"});
+  const std::string added_and_deleted =
+      "860.000.02 Gas                                             $40.00 \n"
+      "Added Asset(s) Expense\n"
+      "\n"
+      "860.000.03 Water                                           $70.00 \n"
+      "Deleted Asset(s) Expense\n"
+      "\n";
+  struct Case {
+    bool summary_only;
+    std::string comparison;
+  };
+  const Case cases[] = {
+      {false,
+       "Revenue\n"
+       "505.000.01 Fees                                         $1,200.00 \n"
+       "505.000.01 Fees                                         $1,000.00 \n"
+       "Operating fund too high difference is $200.00\n"
+       "\n"
+       "Expense\n" +
+           added_and_deleted},
+      {true, added_and_deleted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.summary_only ? "summary" : "detail");
+    OReport::set_summary_only(c.summary_only);
+    const std::string text = text_of<Unaudited_Forensic_Report>();
+    const std::string banner_end = "For 2000 to 2001\n";
+    const std::size_t start = text.find(banner_end) + banner_end.size();
+    EXPECT_EQ(text.substr(start, text.find('\f') - start), c.comparison);
+  }
+}
+
 TEST_F(Budget_Analysis_Test, AMissingYearIsAnErrorLine) {
   add_audited_names();
   add_audited_year(2000, {"500.000.00:Revenue"});

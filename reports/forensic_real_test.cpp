@@ -103,6 +103,21 @@ TEST_F(Forensic_Real_Test, AuditedStatementsOf2019And2020MergeByNumber) {
   EXPECT_EQ(audited.find("880.000.01 Federal Income Tax"), std::string::npos);
 }
 
+// Two whole years as the program writes them, every line checked against
+// the documents and the rules: 2006 holds deficits that turn to surpluses,
+// 2012 a deficit that goes to 0, expected funded values below zero and
+// expense blocks with no compared expense line before them.
+TEST_F(Forensic_Real_Test, WholeYears) {
+  for (int year : {2006, 2012}) {
+    SCOPED_TRACE(year);
+    Forensic_Report report(true);
+    std::ostringstream out;
+    Output_Capture quiet;
+    report.text_report(year, out);
+    EXPECT_EQ(out.str(), golden_file("reports/testdata/" + std::to_string(year) + "_Forensic_Report.txt"));
+  }
+}
+
 // The analyses are kept from one year to the next: no count, total or band
 // of one year may reach another, in whatever order the years come.
 TEST_F(Forensic_Real_Test, AReportKeptOverYearsWritesWhatNewOnesWrite) {

@@ -304,14 +304,22 @@ void RDA_Forensic_Report::check_expected_values(RDA_Asset* a, RDA_Asset* b, Step
 void RDA_Forensic_Report::check_assigned_value(RDA_Asset* b, double funded) {
   if (b->assigned_value() == 0) {
     raise(no_assigned_value);
-    unfunded_liability += funded;
+    add_shortfall(funded);
     return;
   }
   const double assigned_ratio = b->assigned_value() / funded;
   if (assigned_ratio < low_limit) {
     raise_expected(assigned_too_low, funded);
-    unfunded_liability += funded - b->assigned_value();
+    add_shortfall(funded - b->assigned_value());
   } else if (assigned_ratio > high_limit) {
     raise_expected(assigned_too_high, funded);
   }
+}
+
+// The liability sums shortfalls only: an expected funding below zero (a
+// remaining life beyond the useful life) owes nothing and must not offset
+// what other assets lack. NaN still flows in, as every other value does.
+void RDA_Forensic_Report::add_shortfall(double amount) {
+  if (amount < 0) return;
+  unfunded_liability += amount;
 }

@@ -75,6 +75,7 @@ class RDA_Forensic_Report : public OReport {
   bool check_cost(RDA_Asset* a, RDA_Asset* b, const Step& s);
   void check_expected_values(RDA_Asset* a, RDA_Asset* b, Step& s);
   void check_assigned_value(RDA_Asset* b, double funded);
+  void add_shortfall(double amount);
   void tail(Print& printer, const std::vector<Asset*>& assets, std::size_t from, bool earlier);
   void print_row(Print& printer, RDA_Asset* asset, double remaining, double useful);
   void raise(int code);

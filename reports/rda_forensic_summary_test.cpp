@@ -93,26 +93,44 @@ TEST_F(RDA_Forensic_Summary_Test, WholeTextOfAQuietYear) {
                 "No issues found\n");
 }
 
-// A cost change 5 points above the rate is not below the limit.
+// A cost change 5 points above the rate is not below the limit. At a rate
+// of 0.2 a 25% rise makes the cost error exactly 5.0 in binary; a NaN cost
+// error (no cost in either year) is not below the limit either.
 TEST_F(RDA_Forensic_Summary_Test, VerdictAgainstTheMaximumCostChange) {
   struct Case {
-    const char* category;
-    const char* item;
+    double rate;
+    const char* earlier_cost;
+    const char* later_cost;
+    const char* later_funded;
     const char* line;
   };
   const Case cases[] = {
-      {"010.000.00:Parking Lot:Parking Lot:0:0:1080:648:648", "010.000.01:Parking Lot:Asphalt:4:10:1080:648:648",
+      {0.03, "1000", "1080", "648",
        "    percent difference           8.00%          29.60%          29.60%  exceeds CC&R limits"},
-      {"010.000.00:Parking Lot:Parking Lot:0:0:1079:647.4:647.4", "010.000.01:Parking Lot:Asphalt:4:10:1079:647.4:647.4",
-       "    percent difference           7.90%          29.48%          29.48% "},
+      {0.03, "1000", "1079", "647.4", "    percent difference           7.90%          29.48%          29.48% "},
+      {0.2, "1000", "1250", "750", "    percent difference          25.00%          50.00%          50.00%  exceeds CC&R limits"},
+      {0.2, "1000", "1249.99", "750", "    percent difference          25.00%          50.00%          50.00% "},
+      {0.2, "0", "0", "750", "    percent difference           -nan%          50.00%          50.00%  exceeds CC&R limits"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     reset_stores();
+    inflation_rates = {rate_row(2000, 0.021, c.rate, 0.0)};
+    settings.set_band(2000);
     add_names(rda_name_list, rda_name_map, {"010.000.00:Parking Lot", "010.000.01:Asphalt"});
-    add_quiet_years(c.category, c.item);
+    const std::string earlier = std::string(c.earlier_cost) + ":500:500";
+    const std::string later = std::string(c.later_cost) + ":" + c.later_funded + ":" + c.later_funded;
+    add_rda_year(2000, {("010.000.00:Parking Lot:Parking Lot:0:0:" + earlier).c_str(),
+                        ("010.000.01:Parking Lot:Asphalt:5:10:" + earlier).c_str()});
+    add_rda_year(2001, {("010.000.00:Parking Lot:Parking Lot:0:0:" + later).c_str(),
+                        ("010.000.01:Parking Lot:Asphalt:4:10:" + later).c_str()});
+    // The first percent line compares with last year and carries the verdict.
     const std::vector<std::string> lines = lines_of(text_of(2000));
-    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+    const auto percents = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("    percent difference", 0) == 0;
+    });
+    ASSERT_NE(percents, lines.end());
+    EXPECT_EQ(*percents, c.line);
   }
 }
 

@@ -87,6 +87,9 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
       {"5:10:1000:500:500", "4.5:10:1030:566.5:566.5", {}, 0},
       {"2:10:1000:800:800", "9:10:1030:103:103", {"Maintenance completed "}, 0},
       {"2:10:1000:800:800", "9:10:1030:103:0", {"Maintenance completed "}, 1030},
+      // The liability of completed maintenance is last year's cost grown by
+      // inflation, whatever this year's cost is.
+      {"2:10:1000:800:800", "9:10:1100:110:0", {"Maintenance completed "}, 1030},
       {"2:10:1000:800:800", "5:10:1030:515:515", {"Remaining life increased "}, 0},
       {"0:10:1000:1000:1000", "0:10:1000:1000:1000", {"Maintenance deferred ", "Cost not changed "}, 0},
       {"0:10:1000:1000:1000", "3:10:1030:721:721", {"Maintenance deferred ", "Remaining life increased "}, 0},
@@ -105,13 +108,35 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
       {"5:10:1000:500:500", "4:10:1030:618:0", {"No assigned value "}, 618},
       {"5:10:1000:500:500", "4:10:1030:618:500", {"Assigned value too low " "should be        " "    $618.00"}, 118},
       {"5:10:1000:500:500", "4:10:1030:618:700", {"Assigned value too high " "should be      " "    $618.00"}, 0},
+      // E = 1.03 x 106.5 is 109.69500...01, which 106.5 + 0.03 x 106.5
+      // would round down to $109.69.
+      {"5:10:106.5:50:50", "4:10:90:65.82:65.82", {"Cost value too low    " "should be         " "    $109.70"}, 0},
+      // F = 11 / 12 x 105.06 is 96.30499..., which multiplying before
+      // dividing would round up to $96.31.
+      {"2:12:102:90:90",
+       "1:12:105.06:50:50",
+       {"Fully funded value too low " "should be    " "     $96.30",
+        "Assigned value too low " "should be        " "     $96.30"},
+       46.305},
       // A remaining life above the useful life makes the expected funded
-      // value negative; it is still compared, in the stated order.
+      // value negative; it is still compared, in the stated order, but
+      // what it would take off the liability is no shortfall.
       {"12:10:1000:500:500",
        "11:10:1030:500:500",
        {"Fully funded value too low " "should be    " "   $-103.00",
         "Assigned value too low " "should be        " "   $-103.00"},
-       -603},
+       0},
+      {"12:10:1000:500:500",
+       "11:10:1030:500:0",
+       {"Fully funded value too low " "should be    " "   $-103.00", "No assigned value "},
+       0},
+      // A negative assigned value above a negative expectation leaves a
+      // negative shortfall, which adds nothing either.
+      {"12:10:1000:500:500",
+       "11:10:1030:500:-50",
+       {"Fully funded value too low " "should be    " "   $-103.00",
+        "Assigned value too low " "should be        " "   $-103.00"},
+       0},
       // No cost last year: every ratio is infinite.
       {"5:10:0:500:500",
        "4:10:100:50:50",
@@ -141,6 +166,46 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
       EXPECT_GE(report->issue_count(static_cast<int>(code - rda_forensic_rows.begin())), 1) << text;
     }
   }
+}
+
+// Two assets whose remaining life exceeds their useful life (one with an
+// assigned value, one without) beside one that lacks 618.00: the liability
+// is that shortfall alone, while the negative expectation of -103.00 stays
+// in the texts and the calculated totals.
+TEST_F(RDA_Forensic_Test, NegativeExpectedFundingOffsetsNoShortfall) {
+  add_rda_year(2000, {"010.000.00:Parking Lot:Parking Lot:0:0:3000:1500:1500",
+                      "010.000.01:Parking Lot:Asphalt:12:10:1000:500:500",
+                      "010.000.02:Parking Lot:Striping:12:10:1000:500:500",
+                      "010.000.03:Parking Lot:Curbs:5:10:1000:500:500"});
+  add_rda_year(2001, {"010.000.00:Parking Lot:Parking Lot:0:0:3090:1000:1000",
+                      "010.000.01:Parking Lot:Asphalt:11:10:1030:500:500",
+                      "010.000.02:Parking Lot:Striping:11:10:1030:500:0",
+                      "010.000.03:Parking Lot:Curbs:4:10:1030:618:0"});
+  run();
+  EXPECT_EQ(texts_of(comparison),
+            (std::vector<std::string>{"Fully funded value too low " "should be    " "   $-103.00",
+                                      "Assigned value too low " "should be        " "   $-103.00",
+                                      "Fully funded value too low " "should be    " "   $-103.00",
+                                      "No assigned value ", "No assigned value "}));
+  EXPECT_NEAR(report->unfunded(), 618, 1e-9);
+  EXPECT_NEAR(report->calculated()[0], 3090, 1e-9);
+  EXPECT_NEAR(report->calculated()[1], 412, 1e-9);
+  EXPECT_NEAR(report->calculated()[2], 412, 1e-9);
+  EXPECT_NE(text.find("      $618.00   Unfunded Liability\n"), std::string::npos);
+}
+
+// Whatever the steps add to the third calculated column, it ends equal to
+// the second: here a new asset and one whose cost did not change, each with
+// an assigned value below its fully funded value.
+TEST_F(RDA_Forensic_Test, CalculatedAssignedColumnIsTheFullyFundedOne) {
+  add_rda_year(2000, {"010.000.00:Parking Lot:Parking Lot:0:0:1000:500:300",
+                      "010.000.02:Parking Lot:Striping:5:10:1000:500:300"});
+  add_rda_year(2001, {"010.000.00:Parking Lot:Parking Lot:0:0:1200:560:340",
+                      "010.000.01:Parking Lot:Asphalt:7:10:200:60:40",
+                      "010.000.02:Parking Lot:Striping:4:10:1000:500:300"});
+  run();
+  EXPECT_EQ(report->calculated(), Cost_Triple(1200, 560, 560));
+  EXPECT_NE(text.find("      Calculated Costs      $1,200.00         $560.00         $560.00\n"), std::string::npos);
 }
 
 // An asset with findings: last year's row, this year's, the texts, a blank line.
