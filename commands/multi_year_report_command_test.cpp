@@ -232,12 +232,22 @@ TEST_F(Multi_Year_Test, TheLogStandsInForTheFailedFileOnly) {
   EXPECT_EQ(report_file("2001_Fake.txt"), "text of 2001\n");
 }
 
+// A write that fails leaves the earlier file, and the command goes on.
 TEST_F(Multi_Year_Test, AFailedWriteIsAnErrorLine) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   fs::create_directory("VEK_Reports");
-  fs::create_symlink("/dev/full", "VEK_Reports/2000_Fake.txt");
-  EXPECT_EQ(run_text(new Fake_Report(2000, 2001)).console, "[ERROR] Unable to write: 2000_Fake.txt\n");
-  EXPECT_EQ(report_file("2001_Fake.txt"), "text of 2001\n");
+  std::ofstream("VEK_Reports/2000_Fake.txt") << "earlier";
+  Fake_Report* report = new Fake_Report(2000, 2001);
+  report->label = std::string(100, 't');
+  Output output;
+  {
+    const File_Size_Limit limit(50);
+    output = run_text(report);
+  }
+  EXPECT_EQ(output.console,
+            "[ERROR] Unable to write: 2000_Fake.txt: File too large\n"
+            "[ERROR] Unable to write: 2001_Fake.txt: File too large\n");
+  EXPECT_EQ(report_file_names(), std::vector<std::string>{"2000_Fake.txt"});
+  EXPECT_EQ(report_file("2000_Fake.txt"), "earlier");
 }
 
 TEST_F(Multi_Year_Test, AYearWhoseReportFailsIsRemoved) {
@@ -247,8 +257,13 @@ TEST_F(Multi_Year_Test, AYearWhoseReportFailsIsRemoved) {
   Multi_Year_Report_Command command(report, "Fake");
   Output_Capture capture;
   command.run();
-  EXPECT_EQ(capture.console(), "[ERROR] Removed 2001_Fake.txt after an error: boom\n");
+  EXPECT_EQ(capture.console(), "[ERROR] Not written after an error: 2001_Fake.txt: boom\n");
   EXPECT_FALSE(fs::exists("VEK_Reports/2001_Fake.txt"));
+  std::ofstream("VEK_Reports/2001_Fake.txt") << "earlier";
+  capture.clear();
+  command.run();
+  EXPECT_EQ(report_file("2001_Fake.txt"), "earlier");
+  EXPECT_EQ(report_file_names(), (std::vector<std::string>{"2000_Fake.txt", "2001_Fake.txt", "2002_Fake.txt"}));
   EXPECT_EQ(report_file("2002_Fake.txt"), "text of 2002\n");
   Report_Commands::set_multi(false);
   capture.clear();

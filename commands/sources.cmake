@@ -7,6 +7,7 @@ list(APPEND BRENVIK_SOURCES
   commands/option_scanner.cpp
   commands/rda_report_command.cpp
   commands/report_commands.cpp
+  commands/report_file.cpp
   commands/report_files.cpp
   commands/report_queue.cpp
   commands/report_steps.cpp
