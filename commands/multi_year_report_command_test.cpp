@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/report_command_test_support.h"
+#include "core/logging.h"
 #include "core/stores.h"
 #include "core/test_support.h"
 #include "reports/raw_reports.h"
@@ -224,6 +225,50 @@ TEST_F(Multi_Year_Test, APlainFileNamedLikeTheFolderSendsTheTextToTheLog) {
             "[ERROR] Unable to open: 2000_Fake.txt: Not a directory\ntext of 2000\n"
             "[ERROR] Unable to open: 2001_Fake.txt: Not a directory\ntext of 2001\n");
   EXPECT_EQ(read_file("VEK_Reports"), "not a folder");
+}
+
+// Takes `room` characters, then fails every write.
+class Full_Buffer : public std::streambuf {
+ public:
+  explicit Full_Buffer(std::size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// Neither the file nor the log takes the text: each report is told lost, and
+// the next one is still tried.
+TEST_F(Multi_Year_Test, AReportIsLostWhenTheLogCannotTakeIt) {
+  std::ofstream("VEK_Reports") << "not a folder";
+  const std::string unable = "[ERROR] Unable to open: 2000_Fake.txt: Not a directory\n";
+  struct Case {
+    const char* what;
+    std::size_t room;  // what the log takes
+  };
+  const Case cases[] = {{"a log that failed before", 0}, {"a log that fills up with the report", unable.size() + 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Report_Commands::set_text(true);
+    Multi_Year_Report_Command command(new Fake_Report(2000, 2001), "Fake");
+    Output_Capture capture;
+    Full_Buffer log(c.room);
+    std::ostream& log_stream = *get_log_stream();
+    log_stream.rdbuf(&log);
+    if (c.room == 0) log_stream.setstate(std::ios::badbit);
+    command.run();
+    EXPECT_EQ(capture.console(),
+              unable + "[ERROR] Report lost: 2000_Fake.txt (neither its file nor the log could be written)\n"
+                       "[ERROR] Unable to open: 2001_Fake.txt: Not a directory\n"
+                       "[ERROR] Report lost: 2001_Fake.txt (neither its file nor the log could be written)\n");
+  }
 }
 
 TEST_F(Multi_Year_Test, TheLogStandsInForTheFailedFileOnly) {
