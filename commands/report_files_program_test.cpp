@@ -79,6 +79,8 @@ TEST(Report_Files_Program_Test, WhatIsNoReportFileSendsTheTextToTheLog) {
        "Unable to open: " + name + ": Not a directory"},
       {"VEK_Reports a dangling link", [](const fs::path& reports) { fs::create_symlink("nowhere", reports); },
        "Unable to open: " + name + ": No such file or directory"},
+      {"VEK_Reports a looping link", [](const fs::path& reports) { fs::create_symlink("VEK_Reports", reports); },
+       "Unable to open: " + name + ": Too many levels of symbolic links"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
