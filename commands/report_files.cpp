@@ -85,8 +85,8 @@ bool Report_Commands::close_file() {
   return written;
 }
 
-// A stream that failed without a failed write (none is known) still holds
-// no whole report.
+// The stream can also fail without a failed write of the file (a formatting
+// error); its text is not whole then either.
 bool Report_Commands::commit_file() {
   std::string reason;
   if (file.good()) {
@@ -115,8 +115,8 @@ void Report_Commands::discard_file(const std::string& reason) {
   log_error("Not written after an error: " + open_name + ": " + reason);
 }
 
-// The log already has the user locale from its opening; giving its buffer a
-// locale again would throw once a write to it has failed.
+// The log has the user locale from its opening; giving its buffer a locale
+// again can throw once a flush of it has failed.
 void Report_Commands::substitute_log() {
   std::ostream& log = *get_log_stream();
   if (!log.good() || log.rdbuf() == nullptr) {
