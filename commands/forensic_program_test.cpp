@@ -58,7 +58,7 @@ TEST(Forensic_Program_Test, AnEmptyRangeIsAnErrorLine) {
   for (const char* output : {"", " --Output=single"}) {
     SCOPED_TRACE(output);
     const Program_Run run = run_program(std::string("--Reports=forensic --Year=2000") + output);
-    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(run.exit_status, 2);
     EXPECT_NE(run.out.find("[ERROR] End Year (2000) less than Begin Year (2001)\n"), std::string::npos);
     EXPECT_EQ(report_files(run.folder), (std::map<std::string, std::vector<int>>{}));
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/report_command_test_support.h"
+#include "core/logging.h"
 #include "core/stores.h"
 #include "core/test_support.h"
 #include "reports/raw_reports.h"
@@ -226,18 +227,72 @@ TEST_F(Multi_Year_Test, APlainFileNamedLikeTheFolderSendsTheTextToTheLog) {
   EXPECT_EQ(read_file("VEK_Reports"), "not a folder");
 }
 
+// Takes `room` characters, then fails every write.
+class Full_Buffer : public std::streambuf {
+ public:
+  explicit Full_Buffer(std::size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// Neither the file nor the log takes the text: each report is told lost, and
+// the next one is still tried.
+TEST_F(Multi_Year_Test, AReportIsLostWhenTheLogCannotTakeIt) {
+  std::ofstream("VEK_Reports") << "not a folder";
+  const std::string unable = "[ERROR] Unable to open: 2000_Fake.txt: Not a directory\n";
+  struct Case {
+    const char* what;
+    std::size_t room;  // what the log takes
+  };
+  const Case cases[] = {{"a log that failed before", 0}, {"a log that fills up with the report", unable.size() + 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Report_Commands::set_text(true);
+    Multi_Year_Report_Command command(new Fake_Report(2000, 2001), "Fake");
+    Output_Capture capture;
+    Full_Buffer log(c.room);
+    std::ostream& log_stream = *get_log_stream();
+    log_stream.rdbuf(&log);
+    if (c.room == 0) log_stream.setstate(std::ios::badbit);
+    command.run();
+    EXPECT_EQ(capture.console(),
+              unable + "[ERROR] Report lost: 2000_Fake.txt (neither its file nor the log could be written)\n"
+                       "[ERROR] Unable to open: 2001_Fake.txt: Not a directory\n"
+                       "[ERROR] Report lost: 2001_Fake.txt (neither its file nor the log could be written)\n");
+  }
+}
+
 TEST_F(Multi_Year_Test, TheLogStandsInForTheFailedFileOnly) {
   fs::create_directories("VEK_Reports/2000_Fake.txt");
   EXPECT_EQ(run_text(new Fake_Report(2000, 2001)).log, "[ERROR] Unable to open: 2000_Fake.txt: Is a directory\ntext of 2000\n");
   EXPECT_EQ(report_file("2001_Fake.txt"), "text of 2001\n");
 }
 
+// A write that fails leaves the earlier file, and the command goes on.
 TEST_F(Multi_Year_Test, AFailedWriteIsAnErrorLine) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   fs::create_directory("VEK_Reports");
-  fs::create_symlink("/dev/full", "VEK_Reports/2000_Fake.txt");
-  EXPECT_EQ(run_text(new Fake_Report(2000, 2001)).console, "[ERROR] Unable to write: 2000_Fake.txt\n");
-  EXPECT_EQ(report_file("2001_Fake.txt"), "text of 2001\n");
+  std::ofstream("VEK_Reports/2000_Fake.txt") << "earlier";
+  Fake_Report* report = new Fake_Report(2000, 2001);
+  report->label = std::string(100, 't');
+  Output output;
+  {
+    const File_Size_Limit limit(50);
+    output = run_text(report);
+  }
+  EXPECT_EQ(output.console,
+            "[ERROR] Unable to write: 2000_Fake.txt: File too large\n"
+            "[ERROR] Unable to write: 2001_Fake.txt: File too large\n");
+  EXPECT_EQ(report_file_names(), std::vector<std::string>{"2000_Fake.txt"});
+  EXPECT_EQ(report_file("2000_Fake.txt"), "earlier");
 }
 
 TEST_F(Multi_Year_Test, AYearWhoseReportFailsIsRemoved) {
@@ -247,8 +302,13 @@ TEST_F(Multi_Year_Test, AYearWhoseReportFailsIsRemoved) {
   Multi_Year_Report_Command command(report, "Fake");
   Output_Capture capture;
   command.run();
-  EXPECT_EQ(capture.console(), "[ERROR] Removed 2001_Fake.txt after an error: boom\n");
+  EXPECT_EQ(capture.console(), "[ERROR] Not written after an error: 2001_Fake.txt: boom\n");
   EXPECT_FALSE(fs::exists("VEK_Reports/2001_Fake.txt"));
+  std::ofstream("VEK_Reports/2001_Fake.txt") << "earlier";
+  capture.clear();
+  command.run();
+  EXPECT_EQ(report_file("2001_Fake.txt"), "earlier");
+  EXPECT_EQ(report_file_names(), (std::vector<std::string>{"2000_Fake.txt", "2001_Fake.txt", "2002_Fake.txt"}));
   EXPECT_EQ(report_file("2002_Fake.txt"), "text of 2002\n");
   Report_Commands::set_multi(false);
   capture.clear();

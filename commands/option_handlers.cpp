@@ -1,11 +1,10 @@
 #include "commands/option_handlers.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdlib>
-#include <stdexcept>
 
 #include "commands/report_commands.h"
+#include "core/header_check.h"
 #include "core/logging.h"
 #include "core/stores.h"
 #include "reports/oreport.h"
@@ -171,23 +170,14 @@ bool fails_with(const std::string& message) {
   return true;
 }
 
-// A finite number at the start of the text; anything may follow it.
-bool read_percentage(const std::string& text, double& value) {
-  try {
-    value = std::stod(text);
-  } catch (const std::exception&) {
-    return false;
-  }
-  return std::isfinite(value);
-}
-
 }  // namespace
 
 bool Command_Line::delta_option(const std::vector<std::string>& items) const {
   if (items.empty()) return false;
   const std::string& item = items[0];
   double percent = 0;
-  if (!read_percentage(item, percent)) return fails_with("--Delta: Illegal number " + item);
+  // The number conversion of the documents' amounts: anything may follow it.
+  if (!leading_number(item, percent)) return fails_with("--Delta: Illegal number " + item);
   if (percent < 0) return fails_with("--Delta: negative number " + item);
   Report_Commands::set_delta(percent);
   return false;

@@ -95,6 +95,9 @@ TEST_F(Option_Handlers_Test, ReadsDeltaPercentages) {
       {{{"--Delta=inf"}, false, illegal + "inf\n" + closing_error}, 0},
       {{{"--Delta=-Infinity"}, false, illegal + "-Infinity\n" + closing_error}, 0},
       {{{"--Delta=1e999"}, false, illegal + "1e999\n" + closing_error}, 0},
+      {{{"--Delta=1e-310"}, false, illegal + "1e-310\n" + closing_error}, 0},
+      {{{"--Delta=1e-400"}, false, illegal + "1e-400\n" + closing_error}, 0},
+      {{{"--Delta=1e-300", "-R"}, true, ""}, 1e-300},
       {{{"--Delta", "-R"}, false, illegal + "-R\n" + closing_error}, 0},
   };
   for (const Delta_Case& c : cases) {

@@ -97,7 +97,7 @@ TEST_F(RDA_Command_Test, AMissingReportRunsNothing) {
 // in the one file, which goes on with the next year.
 TEST_F(RDA_Command_Test, AFailedPageIsHandledLikeTheMultiYearCommands) {
   remaining_->throw_year = 2003;
-  EXPECT_EQ(run(), "[ERROR] Removed 2003_Fake.txt after an error: boom\n");
+  EXPECT_EQ(run(), "[ERROR] Not written after an error: 2003_Fake.txt: boom\n");
   EXPECT_EQ(report_file_names(), (std::vector<std::string>{"2002_Fake.txt", "2004_Fake.txt", "2005_Fake.txt"}));
   std::filesystem::remove_all("VEK_Reports");
   SetUp();

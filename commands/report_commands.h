@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "commands/report_file.h"
 
 class OReport;
 
@@ -21,7 +24,8 @@ struct Year_Lines {
 // reports read. After the queue is built nothing writes them any more.
 //
 // A command owns its reports (the second one may be null) and opens, writes
-// and closes its files through its own stream; failures are error lines.
+// and closes its files through its own stream; failures are error lines. A
+// report file is replaced only by a whole report.
 class Report_Commands {
  public:
   Report_Commands(const std::string& file_name, OReport* report, OReport* second_report);
@@ -42,9 +46,11 @@ class Report_Commands {
   static bool check_years(int& begin, int& end, OReport* report);
 
   // Opens the file in the output folder on `file`; when it cannot be
-  // opened, `file` writes into the log until the file is closed.
+  // opened, `file` writes into the log until the file is closed, or
+  // nowhere when the log cannot take it either ("Report lost").
   void open_file(const std::string& name);
-  // Closes the file opened last; a failed write or close is an error line.
+  // Closes the file opened last and puts it in place; a failed write, close
+  // or rename is an error line and leaves the earlier file of that name.
   // False after a failure.
   bool close_file();
   static std::string output_prefix(const std::string& folder);
@@ -125,7 +131,9 @@ class Report_Commands {
   // The error line of a year whose text failed inside a file of all years.
   static void report_failed_year(int year, const std::string& reason);
 
-  std::ofstream file;
+  // Writes into the file opened last, into the log standing in for it, or
+  // nowhere; between files it has no buffer.
+  std::ostream file{nullptr};
   std::string file_name;
   int title_sep_width = 0;
   int data_sep_width = 0;
@@ -133,9 +141,18 @@ class Report_Commands {
   OReport* second_report;
 
  private:
-  std::string open_name;            // the name of the file opened last
-  std::filesystem::path open_path;  // where it was opened, when it was
-  bool opened = false;              // the open succeeded (not the log)
+  // "Report lost" for the file opened last; `file` then writes nowhere.
+  void lose_report();
+  // Puts the file opened last in place, or reports why not.
+  bool commit_file();
+  // Detaches `file` from whatever it wrote into.
+  void end_output();
+
+  Report_File output;     // the file opened last, while it is open
+  std::string open_name;  // the name of the file opened last
+  bool opened = false;    // the open succeeded (not the log)
+  bool diverted = false;  // `file` writes into the log
+  bool lost = false;      // `file` writes nowhere
 };
 
 #endif  // COMMANDS_REPORT_COMMANDS_H_

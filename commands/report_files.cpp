@@ -1,6 +1,4 @@
 // The parts of a report command that open, close and remove its files.
-#include <cerrno>
-#include <cstring>
 #include <locale>
 
 #include "commands/report_commands.h"
@@ -36,82 +34,103 @@ Report_Commands::~Report_Commands() {
 
 bool Report_Commands::folder_exists(const std::filesystem::path& path, std::filesystem::file_status status) {
   if (std::filesystem::status_known(status)) return std::filesystem::exists(status);
+  // The name itself, not what a link points to: a dangling or looping link
+  // is there all the same.
   std::error_code error;
-  return std::filesystem::exists(path, error) && !error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error)) && !error;
 }
 
-// Anything of that name counts as the folder; a folder that can be neither
-// found nor made sends the files to the working directory.
+// Anything of that name counts as the folder, also when another run made it
+// between the test and the creation; a folder that can be neither found nor
+// made sends the files to the working directory.
 std::string Report_Commands::output_prefix(const std::string& folder) {
   if (folder_exists(folder, std::filesystem::file_status())) return folder + "/";
   std::error_code error;
-  if (std::filesystem::create_directory(folder, error) && !error) return folder + "/";
+  std::filesystem::create_directory(folder, error);
+  if (!error || folder_exists(folder, std::filesystem::file_status())) return folder + "/";
   return "";
 }
 
 void Report_Commands::open_file(const std::string& name) {
-  if (file.is_open()) close_file();
-  file.std::ios::rdbuf(file.rdbuf());
+  if (opened || diverted || lost) close_file();
   open_name = name;
-  opened = false;
   if (name.empty()) {
     log_error("Filename missing");
     substitute_log();
     return;
   }
-  open_path = output_prefix(report_folder) + name;
-  errno = 0;
-  file.open(open_path, std::ios::out | std::ios::trunc);
-  if (!file.is_open()) {
-    const std::string reason = errno != 0 ? std::strerror(errno) : "the file cannot be created";
+  std::string reason;
+  if (!output.open(output_prefix(report_folder) + name, reason)) {
     log_error("Unable to open: " + name + ": " + reason);
     substitute_log();
     return;
   }
-  file.rdbuf()->pubimbue(report_file_locale());
+  output.pubimbue(report_file_locale());
+  file.rdbuf(&output);
   opened = true;
 }
 
 bool Report_Commands::close_file() {
-  bool written = true;
+  bool written = !lost;
   if (opened) {
+    written = commit_file();
+  } else if (diverted) {
     file.flush();
-    if (file.fail()) {
-      log_error("Unable to write: " + open_name);
+    if (!file.good()) {
+      lose_report();
       written = false;
     }
-    file.close();
-    if (written && file.fail()) {
-      log_error("Unable to close: " + open_name);
-      written = false;
-    }
-  } else {
-    file.flush();
   }
-  // A log substitution ends with its file.
-  file.std::ios::rdbuf(file.rdbuf());
-  file.clear();
-  opened = false;
+  end_output();
   return written;
 }
 
+// The stream can also fail without a failed write of the file (a formatting
+// error); its text is not whole then either.
+bool Report_Commands::commit_file() {
+  std::string reason;
+  if (file.good()) {
+    if (output.commit(reason)) return true;
+  } else {
+    reason = output.failure();
+    output.discard();
+  }
+  log_error("Unable to write: " + open_name + ": " + reason);
+  return false;
+}
+
+void Report_Commands::end_output() {
+  file.rdbuf(nullptr);
+  opened = diverted = lost = false;
+}
+
 void Report_Commands::discard_file(const std::string& reason) {
-  const bool own_file = opened;
-  close_file();
-  if (!own_file) {
+  if (!opened) {
+    close_file();
     log_error("Error in " + open_name + ": " + reason);
     return;
   }
-  std::error_code error;
-  if (std::filesystem::remove(open_path, error))
-    log_error("Removed " + open_name + " after an error: " + reason);
-  else
-    log_error("Unable to remove " + open_name + " after an error: " + reason);
+  output.discard();
+  end_output();
+  log_error("Not written after an error: " + open_name + ": " + reason);
 }
 
+// The log has the user locale from its opening; giving its buffer a locale
+// again can throw once a flush of it has failed.
 void Report_Commands::substitute_log() {
   std::ostream& log = *get_log_stream();
-  log.rdbuf()->pubimbue(user_locale());
-  file.std::ios::rdbuf(log.rdbuf());
+  if (!log.good() || log.rdbuf() == nullptr) {
+    lose_report();
+    return;
+  }
+  file.rdbuf(log.rdbuf());
+  diverted = true;
   discard_message("Substituting Log file.");
+}
+
+void Report_Commands::lose_report() {
+  log_error("Report lost: " + open_name + " (neither its file nor the log could be written)");
+  file.rdbuf(nullptr);
+  diverted = false;
+  lost = true;
 }

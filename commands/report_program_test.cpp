@@ -54,7 +54,7 @@ TEST(Report_Program_Test, APlainFileNamedVEK_ReportsSendsTheReportsToTheLog) {
   const Program_Run first = run_program("--Help");
   std::ofstream(first.folder + "/VEK_Reports") << "in the way\n";
   const Program_Run run = rerun_program(first.folder, "--Reports=audited --Year=2005");
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 2);
   EXPECT_NE(run.out.find("[ERROR] Unable to open: 2005_Audited_RAW_Report.txt: Not a directory\n"), std::string::npos);
   const std::string log = read_file(first.folder + "/brenvik.log");
   const std::size_t error = log.find("[ERROR] Unable to open: 2005_Audited_RAW_Report.txt: Not a directory\n");

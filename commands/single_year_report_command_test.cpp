@@ -70,7 +70,7 @@ TEST_F(Single_Year_Test, AFailedTextIsRemovedAndTheRunGoesOn) {
   Single_Year_Report_Command command(report, "Fake");
   Output_Capture capture;
   command.run();
-  EXPECT_EQ(capture.console(), "[ERROR] Removed Fake.txt after an error: boom\n");
+  EXPECT_EQ(capture.console(), "[ERROR] Not written after an error: Fake.txt: boom\n");
   EXPECT_EQ(report_file_names(), std::vector<std::string>{"Fake.csv"});
   EXPECT_EQ(report->finished, 1);
 }

@@ -7,6 +7,7 @@ list(APPEND BRENVIK_SOURCES
   commands/option_scanner.cpp
   commands/rda_report_command.cpp
   commands/report_commands.cpp
+  commands/report_file.cpp
   commands/report_files.cpp
   commands/report_queue.cpp
   commands/report_steps.cpp
@@ -27,6 +28,8 @@ list(APPEND BRENVIK_TESTS
   commands/rda_report_command_test.cpp
   commands/report_command_test_support.cpp
   commands/report_commands_test.cpp
+  commands/report_file_test.cpp
+  commands/report_files_program_test.cpp
   commands/report_program_test.cpp
   commands/report_queue_test.cpp
   commands/single_year_report_command_test.cpp

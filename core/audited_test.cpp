@@ -79,6 +79,10 @@ TEST(Audited_Test, ChecksEachRecordLine) {
        false},
       {"505.000.01:M:1e999::1", "[ERROR] Illegal Operating Fund floating point number for 505.000.01:M:1e999::1\n",
        false},
+      {"505.000.01:M:1e-400:4e-320:1",
+       "[ERROR] Illegal Operating Fund floating point number for 505.000.01:M:1e-400:4e-320:1\n"
+       "[ERROR] Illegal Replacement Fund floating point number for 505.000.01:M:1e-400:4e-320:1\n",
+       false},
       {"500.000.00", "[ERROR] Missing category name for 500.000.00\n", false},
       {"50.000.00:Revenue:::", "[ERROR] AssetID not in Name file for 50.000.00:Revenue:::\n", false},
       {"505.000.0a:M:1::1",

@@ -108,13 +108,11 @@ bool Brenvik::check_duplicate_years() {
   for (Year_Data info : yearData) {
     if (info.documents->empty()) continue;
     std::sort(info.documents->begin(), info.documents->end(), year_order);
-    int previous = -1;
-    for (Asset_List* document : *info.documents) {
-      if (document->year() == previous) {
-        result = false;
-        log_error(std::to_string(document->year()) + " is a duplicate year in " + info.kind);
-      }
-      previous = document->year();
+    const Document_List& documents = *info.documents;
+    for (std::size_t i = 1; i < documents.size(); ++i) {
+      if (documents[i]->year() != documents[i - 1]->year()) continue;
+      result = false;
+      log_error(std::to_string(documents[i]->year()) + " is a duplicate year in " + info.kind);
     }
   }
   return result;

@@ -136,4 +136,25 @@ TEST_F(Brenvik_Test, DuplicateYearsStopTheReports) {
   EXPECT_EQ(capture.console(), "");
 }
 
+// Years are compared with the document before them only: a walk that
+// started from a made-up year of -1 took a lone year -1 for a repeat.
+TEST_F(Brenvik_Test, ALoneDocumentOfAnyYearIsNoDuplicate) {
+  for (const char* header : {"AUDITED:-1:3.5::", "AUDITED:0:3.5::"}) {
+    SCOPED_TRACE(header);
+    delete_inputs();
+    prepare_feed();
+    Output_Capture capture;
+    line_reader->read_all({document_of({"Audited_Names.csv", "Audited_Names:0", "500.000.00:Revenue"}),
+                           document_of({"odd.csv::::", header, "500.000.00:Revenue:::"})});
+    ASSERT_EQ(audited_documents->size(), 1u);
+    int runs = 0;
+    Recording_Command command(&runs);
+    driver->report_commands.push_back(&command);
+    driver->run_reports();
+    driver->report_commands.clear();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(capture.console(), "");
+  }
+}
+
 }  // namespace

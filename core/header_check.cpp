@@ -60,12 +60,16 @@ bool plain_decimal(std::string_view text, double& value) {
 }
 
 // Every form strtod takes; false when the text does not begin with one.
-bool strtod_prefix(std::string_view text, double& value) {
+// `out_of_range` tells strtod's range error (overflow, or underflow to zero
+// or to a subnormal value, which is checked as well).
+bool strtod_prefix(std::string_view text, double& value, bool& out_of_range) {
   const std::string terminated(text);  // strtod reads up to a NUL
   const char* begin = terminated.c_str();
   char* end = nullptr;
+  errno = 0;
   const double parsed = std::strtod(begin, &end);
   if (end == begin) return false;
+  out_of_range = errno == ERANGE || std::fpclassify(parsed) == FP_SUBNORMAL;
   value = parsed;
   return true;
 }
@@ -73,7 +77,18 @@ bool strtod_prefix(std::string_view text, double& value) {
 }  // namespace
 
 bool leading_double(std::string_view text, double& value) {
-  return plain_decimal(text, value) || strtod_prefix(text, value);
+  bool out_of_range = false;
+  return plain_decimal(text, value) || strtod_prefix(text, value, out_of_range);
+}
+
+// A plain decimal is always finite and in range.
+bool leading_number(std::string_view text, double& value) {
+  if (plain_decimal(text, value)) return true;
+  double parsed = 0.0;
+  bool out_of_range = false;
+  if (!strtod_prefix(text, parsed, out_of_range) || out_of_range || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
 }
 
 namespace {
@@ -103,16 +118,10 @@ std::string without_separators(std::string_view text) {
 
 }  // namespace
 
-// Most fields are plain decimals, always finite; only a field with a
-// separator needs a copy.
+// Only a field with a separator needs a copy.
 bool leading_amount(std::string_view text, double& value) {
-  if (plain_decimal(text, value)) return true;
-  double parsed = 0.0;
-  const bool read = text.find(',') == std::string_view::npos ? strtod_prefix(text, parsed)
-                                                              : leading_double(without_separators(text), parsed);
-  if (!read || !std::isfinite(parsed)) return false;
-  value = parsed;
-  return true;
+  if (text.find(',') == std::string_view::npos) return leading_number(text, value);
+  return leading_number(without_separators(text), value);
 }
 
 std::vector<std::int64_t> repeated_ids(std::vector<std::int64_t> ids) {

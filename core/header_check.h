@@ -35,12 +35,17 @@ bool is_blank(std::string_view text);
 // Reads a decimal integer at the start of the text like strtol, within int;
 // false when there is none or it does not fit.
 bool leading_int(const std::string& text, int& value);
-// Reads a number at the start of the text like strtod; false when there is none.
+// Reads a number at the start of the text like strtod, whatever its range
+// (as atof reads it); false when there is none.
 bool leading_double(std::string_view text, double& value);
-// Reads an amount of a yearly document like strtod, taking in thousands
-// separators (a ',' between digits of the whole part followed by exactly three
-// digits). False when the text does not begin with a number or the value is
-// not finite (beyond double, "inf", "nan").
+// Reads a number at the start of the text like strtod; false when there is
+// none, when it is not finite ("inf", "nan"), or when strtod reports a range
+// error: beyond double, or so small that it underflows (to zero or to a
+// subnormal value).
+bool leading_number(std::string_view text, double& value);
+// Reads an amount of a yearly document like leading_number, taking in
+// thousands separators (a ',' between digits of the whole part followed by
+// exactly three digits).
 bool leading_amount(std::string_view text, double& value);
 
 // The numbers that repeat, ascending, once for every repeat.

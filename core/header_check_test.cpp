@@ -33,6 +33,10 @@ TEST(Header_Check_Test, ReadsYearAndRateAndReportsFaults) {
       {"AUDITED:2001:15", true, 2001, 15, ""},
       {"AUDITED:2001:abc", true, 2001, 0, ""},
       {"AUDITED:2001x:2.5x", true, 2001, 2.5, ""},
+      // The rate is read as atof reads it, range errors and all.
+      {"AUDITED:2001:1e-400", true, 2001, 0, ""},
+      {"AUDITED:2001:1e999", false, 2001, HUGE_VAL,
+       "[ERROR] Header inflation not between -10.0% to 15.0% for AUDITED:2001:1e999\n"},
       {"AUDITED:2001", false, 0, 0, "[ERROR] Header missing fields for AUDITED:2001\n"},
       {"AUDITED::3.5", false, 0, 3.5, "[ERROR] Year missing from Header for AUDITED::3.5\n"},
       {"AUDITED:2001:", false, 2001, 0, "[ERROR] Header missing information for AUDITED:2001:\n"},
@@ -112,7 +116,8 @@ TEST(Header_Check_Test, LeadingAmountTakesInThousandsSeparators) {
     ASSERT_TRUE(leading_amount(c.text, value));
     EXPECT_EQ(value, c.value);
   }
-  for (const char* text : {"", "abc", ",234", "-", "1e999", "-1e999", "inf", "nan"}) {
+  for (const char* text : {"", "abc", ",234", "-", "1e999", "-1e999", "inf", "nan", "1e-400", "-4e-320",
+                           "2.2250738585072011e-308", "1,000e-400"}) {
     SCOPED_TRACE(text);
     double value = 7.0;
     EXPECT_FALSE(leading_amount(text, value));
@@ -161,6 +166,30 @@ TEST(Header_Check_Test, LeadingDoubleOfDecimalsIsStrtods) {
       EXPECT_EQ(value, expected);
       EXPECT_EQ(std::signbit(value), std::signbit(expected));
     }
+  }
+}
+
+// A range error of strtod fails the conversion: overflow, and underflow to
+// zero or to a subnormal value. An exact zero and the least normal value do not.
+TEST(Header_Check_Test, LeadingNumberFailsOnRangeErrors) {
+  const struct {
+    const char* text;
+    double value;
+  } numbers[] = {{"0e-400", 0.0},           {"2.2250738585072014e-308", 2.2250738585072014e-308},
+                 {"1.7e308", 1.7e308},      {" 12.5x", 12.5},
+                 {"-3", -3.0},              {"1e-300", 1e-300}};
+  for (const auto& n : numbers) {
+    SCOPED_TRACE(n.text);
+    double value = 0.5;
+    ASSERT_TRUE(leading_number(n.text, value));
+    EXPECT_EQ(value, n.value);
+  }
+  for (const char* text : {"1e-400", "-1e-400", "1e-310", "4.9e-324", "2.2250738585072011e-308", "1e309", "-1e999",
+                           "inf", "nan", "", "x"}) {
+    SCOPED_TRACE(text);
+    double value = 0.5;
+    EXPECT_FALSE(leading_number(text, value));
+    EXPECT_EQ(value, 0.5);
   }
 }
 

@@ -30,10 +30,11 @@ namespace {
 const int unparsed_year = 9999;
 const double unparsed_rate = -99.0;
 
-// A percent text as a fraction; `unparsed_rate` when it holds no number.
+// A percent text as a fraction; `unparsed_rate` when it holds no number or
+// one out of range.
 double rate_of(const std::string& text) {
   double percent = 0.0;
-  if (!leading_double(text, percent) || !std::isfinite(percent)) return unparsed_rate;
+  if (!leading_number(text, percent)) return unparsed_rate;
   return percent / 100;
 }
 

@@ -60,6 +60,12 @@ TEST(Inflation_Test, ChecksEachRow) {
        "[ERROR] Inflation rate not between -2.0% to 15.0% for unaudited x\n"
        "[ERROR] Error found in file - error count 2\n",
        2},
+      // A rate that underflows is no rate, not a rate of 0.
+      {"2001:1e-400:3.5:4e-320",
+       "[ERROR] Inflation rate not between -2.0% to 15.0% for cpi 1e-400\n"
+       "[ERROR] Inflation rate not between -2.0% to 15.0% for unaudited 4e-320\n"
+       "[ERROR] Error found in file - error count 2\n",
+       2},
       {"2001:999900:1:1",
        "[ERROR] Input format wrong for cpi 999900\n"
        "[ERROR] Error found in file - error count 1\n",
@@ -137,6 +143,7 @@ TEST(Inflation_Rate_Test, ConvertsEachField) {
       {{"2022", "8", "2.5", "2.5.0"}, 2022, 0.08, 0.025, 0.025},
       {{" 2009x", "-0.4", "3.5abc", " 3.5"}, 2009, -0.004, 0.035, 0.035},
       {{"x", "", "y", "1e999"}, 9999, -99, -99, -99},
+      {{"2001", "1e-400", "-1e-310", "0e-400"}, 2001, -99, -99, 0},
       {{"99999999999", "0", "0", "0"}, 9999, 0, 0, 0},
   };
   for (const Case& c : cases) {

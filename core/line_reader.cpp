@@ -15,8 +15,11 @@ std::string Line_Reader::strip_cr(const std::string& text) {
   return result;
 }
 
+// The text may be one of the fields: appending can move it, so the fields
+// are cut from a copy.
 void Line_Reader::split(const std::string& text, std::vector<std::string>& fields) const {
-  assign_fields(text, fields, fields.size());
+  const std::string copy = text;
+  assign_fields(copy, fields, fields.size());
 }
 
 void Line_Reader::read_document(const Document& document) {

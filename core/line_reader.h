@@ -30,7 +30,7 @@ class Line_Reader {
   std::string file_name() const { return file_name_; }
 
   static std::string strip_cr(const std::string& text);
-  // Appends the fields of the text (not itself one of them): k separators
+  // Appends the fields of the text, which may be one of them: k separators
   // give k + 1 fields.
   void split(const std::string& text, std::vector<std::string>& fields) const;
 

@@ -58,6 +58,30 @@ TEST(Line_Reader_Test, SplitAppendsWithoutClearing) {
   EXPECT_EQ(fields, (Tokens{"kept", "x", "y"}));
 }
 
+// The text may be a field of the vector it grows, which then moves; short
+// and long texts live in different places of a string.
+TEST(Line_Reader_Test, SplitsAFieldOfItsOwnVector) {
+  const std::string long_field(40, 'z');
+  struct Case {
+    std::string text;
+    Tokens fields;
+  };
+  const Case cases[] = {
+      {"a:b:c:d:e:f:g:h:i", {"a", "b", "c", "d", "e", "f", "g", "h", "i"}},
+      {long_field + "::" + long_field, {long_field, "", long_field}},
+  };
+  Line_Reader reader(':');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Tokens fields = {c.text};
+    fields.shrink_to_fit();
+    reader.split(fields[0], fields);
+    Tokens expected = {c.text};
+    expected.insert(expected.end(), c.fields.begin(), c.fields.end());
+    EXPECT_EQ(fields, expected);
+  }
+}
+
 TEST(Line_Reader_Test, StripCrRemovesEveryCarriageReturn) {
   EXPECT_EQ(Line_Reader::strip_cr("a\rb:c\r\r"), "ab:c");
   EXPECT_EQ(Line_Reader::strip_cr("\r"), "");

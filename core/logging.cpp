@@ -59,10 +59,19 @@ void log_line(const std::string& text) {
   *log_stream << text << std::endl;
 }
 
+namespace {
+
+bool error_written = false;
+
+}  // namespace
+
 void log_error(const std::string& text) {
+  error_written = true;
   std::cout << "[ERROR] " << text << std::endl;
   *log_stream << "[ERROR] " << text << std::endl;
 }
+
+bool error_lines_written() { return error_written; }
 
 std::locale locale_or_classic(const std::string& name) {
   try {

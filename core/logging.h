@@ -18,6 +18,8 @@ extern const std::vector<std::string> header_errors;           // 5 entries
 
 void log_line(const std::string& text);
 void log_error(const std::string& text);  // prefixes "[ERROR] "
+// True once log_error has written a line; the exit status tells it.
+bool error_lines_written();
 
 // Opens (truncates) the log and gives the console and the log the user
 // locale. A log that cannot be opened is not reported; its lines are lost.

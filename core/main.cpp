@@ -1,5 +1,6 @@
 // brenvik: reads the association's embedded documents and writes the reports
 // the command line asks for into VEK_Reports.
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -9,6 +10,14 @@
 
 namespace {
 
+// A console pipe closed by its reader must not stop the reports (the lines
+// it misses are dropped), and a file-size limit is a failed write that the
+// report commands tell, not the end of the run.
+void ignore_signals() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void echo_arguments(int argc, char** argv) {
   std::cout << "[" << argc << "]  " << argv[0] << "  ";
   if (argc > 1) std::cout << argv[1];
@@ -17,7 +26,10 @@ void echo_arguments(int argc, char** argv) {
 
 }  // namespace
 
+// Exit status: 0 for a run without error lines, 1 after command-line errors,
+// 2 for a run that went on past an error line.
 int main(int argc, char** argv) {
+  ignore_signals();
   echo_arguments(argc, argv);
   open_log(std::string(argv[0]) + ".log");
 
@@ -30,5 +42,5 @@ int main(int argc, char** argv) {
   std::cout << Report_Commands::settings_text() << std::endl;
   driver->run_reports();
   log_line("\n\nBrenvik Complete");
-  return 0;
+  return error_lines_written() ? 2 : 0;
 }

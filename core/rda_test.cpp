@@ -113,6 +113,10 @@ TEST(RDA_Test, ChecksEachRecordLine) {
        "[ERROR] Remaining life not valid for 10.000.01:Parking:Seal:x:20:1:1:1\n"
        "     10.000.01:Parking:Seal:x:20:1:1:1\n",
        false},
+      {"10.000.01:Parking:Seal:5:20:1e-400:1:1",
+       "[ERROR] Cost not valid for 10.000.01:Parking:Seal:5:20:1e-400:1:1\n"
+       "     10.000.01:Parking:Seal:5:20:1e-400:1:1\n",
+       false},
       {"10.000.01:Parking:Seal:0:1e999:1:1:1",
        "[ERROR] Useful life not valid for 10.000.01:Parking:Seal:0:1e999:1:1:1\n"
        "     10.000.01:Parking:Seal:0:1e999:1:1:1\n",

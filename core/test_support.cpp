@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,4 +92,55 @@ Program_Run run_program(const std::string& arguments, const std::string& environ
 
 Program_Run rerun_program(const std::string& folder, const std::string& arguments) {
   return run_in(folder, arguments, "");
+}
+
+namespace {
+
+// Only async-signal-safe calls between fork and exec.
+[[noreturn]] void start_program(const std::string& folder, const std::string& command, const Run_Setup& setup) {
+  if (chdir(folder.c_str()) != 0) _exit(127);
+  if (setup.file_size_limit >= 0) {
+    const rlimit limit{static_cast<rlim_t>(setup.file_size_limit), static_cast<rlim_t>(setup.file_size_limit)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+  }
+  if (setup.output_closed) {
+    int ends[2];
+    if (pipe(ends) != 0) _exit(127);
+    close(ends[0]);
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[1]);
+  }
+  alarm(setup.timeout_seconds);
+  execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+}  // namespace
+
+Program_Run rerun_program(const std::string& folder, const std::string& arguments, const Run_Setup& setup) {
+  const std::string command =
+      "exec ./brenvik " + arguments + (setup.output_closed ? "" : " > stdout.txt") + " 2> stderr.txt";
+  std::remove((folder + "/stdout.txt").c_str());
+  const pid_t child = fork();
+  if (child == 0) start_program(folder, command, setup);
+  int status = 0;
+  Program_Run run;
+  run.exit_status = -1;
+  run.folder = folder;
+  if (child < 0 || waitpid(child, &status, 0) != child) return run;
+  if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
+  run.out = read_file(folder + "/stdout.txt");
+  run.err = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status)) : read_file(folder + "/stderr.txt");
+  return run;
+}
+
+File_Size_Limit::File_Size_Limit(rlim_t bytes) : saved_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+  getrlimit(RLIMIT_FSIZE, &saved_);
+  const rlimit limit{bytes, saved_.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+File_Size_Limit::~File_Size_Limit() {
+  setrlimit(RLIMIT_FSIZE, &saved_);
+  std::signal(SIGXFSZ, saved_handler_);
 }

@@ -1,6 +1,8 @@
 #ifndef CORE_TEST_SUPPORT_H_
 #define CORE_TEST_SUPPORT_H_
 
+#include <sys/resource.h>
+
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -51,6 +53,30 @@ struct Program_Run {
 Program_Run run_program(const std::string& arguments, const std::string& environment = "");
 // Runs the copy again in the folder of an earlier run.
 Program_Run rerun_program(const std::string& folder, const std::string& arguments);
+
+// How the process that runs the program is set up before it starts.
+struct Run_Setup {
+  long long file_size_limit = -1;  // bytes (setrlimit); below 0 leaves it alone
+  bool output_closed = false;      // standard output a pipe whose reader is gone
+  unsigned timeout_seconds = 60;   // then the program is killed (exit_status -1)
+};
+// Runs the copy again in the folder of an earlier run, set up so. Standard
+// output goes to run.out unless it is the closed pipe.
+Program_Run rerun_program(const std::string& folder, const std::string& arguments, const Run_Setup& setup);
+
+// Lowers this process's file-size limit, with SIGXFSZ ignored as the
+// program ignores it, while the object lives.
+class File_Size_Limit {
+ public:
+  explicit File_Size_Limit(rlim_t bytes);
+  ~File_Size_Limit();
+  File_Size_Limit(const File_Size_Limit&) = delete;
+  File_Size_Limit& operator=(const File_Size_Limit&) = delete;
+
+ private:
+  rlimit saved_;
+  void (*saved_handler_)(int);
+};
 
 std::string read_file(const std::string& path);
 #endif  // CORE_TEST_SUPPORT_H_

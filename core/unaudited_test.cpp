@@ -67,6 +67,8 @@ TEST(Unaudited_Test, ChecksEachRecordLine) {
       {"505.001.00", "[ERROR] Missing category name for 505.001.00\n", false},
       {"505.000.01:Fees:abc", "[ERROR] Unknown line error for 505.000.01:Fees:abc\n", false},
       {"505.000.01:Fees:1e999", "[ERROR] Unknown line error for 505.000.01:Fees:1e999\n", false},
+      {"505.000.01:Fees:1e-310", "[ERROR] Unknown line error for 505.000.01:Fees:1e-310\n", false},
+      {"505.000.01:Fees:1,000e-400", "[ERROR] Unknown line error for 505.000.01:Fees:1,000e-400\n", false},
       {"505.000.02:Fees:5", "[ERROR] AssetID not in Name file for 505.000.02:Fees:5\n", false},
       {"5O5.000.01:Fees:5",
        "[ERROR] Asset tracking number malformed - ###.###.## for 5O5.000.01\n"

@@ -1,0 +1,187 @@
+// The built program writing its report files when the disk, the folder, the
+// log or the console fail it. Nothing here needs permissions to fail: the
+// faults are links, FIFOs, plain files and a file-size limit, so the tests
+// hold when they run as root.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "commands/report_command_test_support.h"
+#include "core/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every report file of the folder's VEK_Reports by name, with its text.
+std::map<std::string, std::string> report_texts(const std::string& folder) {
+  std::map<std::string, std::string> texts;
+  for (const std::string& name : report_file_names(folder))
+    texts[name] = read_file(folder + "/VEK_Reports/" + name);
+  return texts;
+}
+
+// A temporary file starts with "." and ends in ".tmp".
+bool has_temporary_file(const std::string& folder) {
+  for (const std::string& name : report_file_names(folder))
+    if (name[0] == '.' || (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)) return true;
+  return false;
+}
+
+// The default run, once: its report files are what a whole run writes.
+const std::map<std::string, std::string>& whole_reports() {
+  static const std::map<std::string, std::string> texts = report_texts(run_program("").folder);
+  return texts;
+}
+
+TEST(Report_Files_Program_Test, AGoodRunLeavesOnlyWholeReports) {
+  const Program_Run run = run_program("");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.out.find("[ERROR]"), std::string::npos);
+  EXPECT_FALSE(has_temporary_file(run.folder));
+  EXPECT_EQ(report_texts(run.folder).size(), 93u);
+}
+
+// What stands where a report or the folder belongs sends that report's text
+// into the log, after the error line, and the run ends with status 2.
+TEST(Report_Files_Program_Test, WhatIsNoReportFileSendsTheTextToTheLog) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string name = "2005_Audited_RAW_Report.txt";
+  // Each is given the path of VEK_Reports, which does not exist yet.
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"a link to /dev/full",
+       [&](const fs::path& reports) {
+         fs::create_directory(reports);
+         fs::create_symlink("/dev/full", reports / name);
+       },
+       "Unable to open: " + name + ": Not a regular file"},
+      {"a FIFO",
+       [&](const fs::path& reports) {
+         fs::create_directory(reports);
+         mkfifo((reports / name).c_str(), 0600);
+       },
+       "Unable to open: " + name + ": Not a regular file"},
+      {"a folder", [&](const fs::path& reports) { fs::create_directories(reports / name); },
+       "Unable to open: " + name + ": Is a directory"},
+      {"VEK_Reports a plain file", [](const fs::path& reports) { std::ofstream(reports) << "in the way"; },
+       "Unable to open: " + name + ": Not a directory"},
+      {"VEK_Reports a dangling link", [](const fs::path& reports) { fs::create_symlink("nowhere", reports); },
+       "Unable to open: " + name + ": No such file or directory"},
+      {"VEK_Reports a looping link", [](const fs::path& reports) { fs::create_symlink("VEK_Reports", reports); },
+       "Unable to open: " + name + ": Too many levels of symbolic links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Program_Run first = run_program("--Help");
+    c.make(fs::path(first.folder) / "VEK_Reports");
+    Run_Setup setup;
+    setup.timeout_seconds = 10;  // a FIFO that is opened would block
+    const Program_Run run = rerun_program(first.folder, "--Reports=audited --Year=2005", setup);
+    EXPECT_EQ(run.exit_status, 2) << run.err;
+    const std::string line = "[ERROR] " + c.error + "\n";
+    EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+    const std::string log = read_file(first.folder + "/brenvik.log");
+    const std::size_t error = log.find(line);
+    ASSERT_NE(error, std::string::npos) << log;
+    EXPECT_NE(log.find("Excess(deficiency)  Total", error), std::string::npos);
+    EXPECT_NE(run.out.find("Brenvik Complete"), std::string::npos);
+    EXPECT_FALSE(has_temporary_file(first.folder));
+  }
+}
+
+// A re-run that cannot write its bigger reports leaves those of the run
+// before it as they were and cuts none.
+TEST(Report_Files_Program_Test, AFileSizeLimitLeavesTheEarlierReports) {
+  const long long limit = 20000;
+  const Program_Run first = run_program("");
+  ASSERT_EQ(first.exit_status, 0);
+  const std::map<std::string, std::string>& whole = whole_reports();
+  for (const auto& report : whole) std::ofstream(first.folder + "/VEK_Reports/" + report.first) << "earlier";
+  Run_Setup setup;
+  setup.file_size_limit = limit;
+  const Program_Run run = rerun_program(first.folder, "", setup);
+  EXPECT_EQ(run.exit_status, 2) << run.err;
+  const std::string log = read_file(first.folder + "/brenvik.log");
+  const std::map<std::string, std::string> texts = report_texts(first.folder);
+  ASSERT_EQ(texts.size(), whole.size());
+  int too_large = 0;
+  for (const auto& report : whole) {
+    SCOPED_TRACE(report.first);
+    const std::string line = "[ERROR] Unable to write: " + report.first + ": File too large\n";
+    const bool fits = static_cast<long long>(report.second.size()) <= limit;
+    EXPECT_EQ(texts.at(report.first), fits ? report.second : "earlier");
+    EXPECT_EQ(run.out.find(line) == std::string::npos, fits);
+    EXPECT_EQ(log.find(line) == std::string::npos, fits);
+    if (!fits) ++too_large;
+  }
+  EXPECT_GT(too_large, 0);
+  EXPECT_LT(too_large, static_cast<int>(whole.size()));
+}
+
+// The log that cannot be written either: every report is told lost on the
+// console, and the run goes on to the end.
+TEST(Report_Files_Program_Test, NeitherFileNorLogLosesTheReportsButNotTheRun) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const Program_Run first = run_program("--Help");
+  std::ofstream(first.folder + "/VEK_Reports") << "in the way";
+  fs::remove(first.folder + "/brenvik.log");
+  fs::create_symlink("/dev/full", first.folder + "/brenvik.log");
+  const Program_Run run = rerun_program(first.folder, "--Reports=audited --Year=2005-2007");
+  EXPECT_EQ(run.exit_status, 2) << run.err;
+  for (const char* year : {"2005", "2006", "2007"}) {
+    SCOPED_TRACE(year);
+    const std::string name = std::string(year) + "_Audited_RAW_Report.txt";
+    const std::string lines = "[ERROR] Unable to open: " + name + ": Not a directory\n[ERROR] Report lost: " + name +
+                              " (neither its file nor the log could be written)\n";
+    EXPECT_NE(run.out.find(lines), std::string::npos) << run.out;
+  }
+  EXPECT_NE(run.out.find("\n\n\nBrenvik Complete\n"), std::string::npos);
+}
+
+// A console whose reader is gone drops its lines; the reports are whole and
+// nothing went wrong with them.
+TEST(Report_Files_Program_Test, AClosedConsolePipeStopsNoReport) {
+  const Program_Run first = run_program("--Help");
+  Run_Setup setup;
+  setup.output_closed = true;
+  const Program_Run run = rerun_program(first.folder, "", setup);
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(report_texts(first.folder), whole_reports());
+  EXPECT_NE(read_file(first.folder + "/brenvik.log").find("Brenvik Complete"), std::string::npos);
+}
+
+// Two runs with different options in one folder at the same time: each
+// file is one run's whole report, whichever run came last.
+TEST(Report_Files_Program_Test, ConcurrentRunsLeaveWholeReports) {
+  const std::string arguments = "--Reports=forensic --Year=2003-2008 --Delta=";
+  const std::map<std::string, std::string> wide = report_texts(run_program(arguments + "50").folder);
+  const std::map<std::string, std::string> narrow = report_texts(run_program(arguments + "1").folder);
+  ASSERT_EQ(wide.size(), narrow.size());
+  ASSERT_NE(wide, narrow);
+  const Program_Run first = run_program("--Help");
+  for (int round = 0; round < 5; ++round) {
+    const std::string both = "cd '" + first.folder + "' && (./brenvik " + arguments + "50 > wide.txt & ./brenvik " +
+                             arguments + "1 > narrow.txt; wait)";
+    ASSERT_EQ(std::system(both.c_str()), 0);
+    const std::map<std::string, std::string> texts = report_texts(first.folder);
+    ASSERT_EQ(texts.size(), wide.size());
+    for (const auto& report : texts) {
+      SCOPED_TRACE(report.first);
+      EXPECT_TRUE(report.second == wide.at(report.first) || report.second == narrow.at(report.first));
+    }
+  }
+}
+
+}  // namespace
