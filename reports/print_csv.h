@@ -21,9 +21,6 @@ std::string csv_amount(double value);
 // The same text appended to `line`.
 void append_csv_amount(std::string& line, double value);
 
-// The first n colons of a run; a count below 0 or above 14 is the whole run.
-std::string colon_run(const std::string& run, int n);
-
 // The vector a printer collects into. It is freed with the printer unless
 // it was handed over, after which the new owner must keep it while the
 // printer still writes.

@@ -8,9 +8,10 @@
 #include "core/asset_list.h"
 #include "core/cost_triple.h"
 #include "core/stores.h"
-#include "reports/forensic_report.h"
+#include "reports/forensic_support.h"
 #include "reports/oreport.h"
 
+class Forensic_Report;
 class Print;
 
 // The 31 issue texts of the reserve-study comparison; the index is the
