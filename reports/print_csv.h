@@ -10,6 +10,13 @@
 // in a vector that `lines()` hands to the caller, who owns it from then on
 // (the printer never frees it). Every field is followed by ':'. Separators
 // are cut from a run of 14 colons, so a line holds at most 14 fields.
+//
+// Collected_Lines  the vector a printer collects into
+// PrintCSV         the raw yearly reports
+// PrintRDACSV      the reserve-study category file
+// PrintCSVCan      the values of the standard-name reports
+// PrintRDACSVCan   the reserve-study standard-name values
+// PrintRowTitles   the row titles of the standard-name files
 
 extern const std::string csv_colons;
 extern const std::string csv_can_colons;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string blanks_22(22, ' ');
+const std::string blanks_22 = blanks(22);
 const std::string exceeds_limits = " exceeds CC&R limits";
 
 // The codes whose counts make up the issue total.
@@ -41,7 +41,7 @@ std::string column_heading(const std::string& indent, std::initializer_list<cons
 }
 
 // The two heading lines above the cost table.
-const std::string cost_columns = column_heading(std::string(38, ' '), {"       Funded", "      Assigned"}) +
+const std::string cost_columns = column_heading(blanks(38), {"       Funded", "      Assigned"}) +
                                  column_heading(blanks_22, {"    Total Cost", "       value", "       Value"});
 
 }  // namespace
