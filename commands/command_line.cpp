@@ -9,6 +9,7 @@
 #include "commands/report_commands.h"
 #include "core/logging.h"
 #include "core/stores.h"
+#include "core/text_fields.h"
 
 Report_Install new_install() {
   return {
@@ -47,8 +48,6 @@ void set_year_range() {
 }
 
 char upper(int c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -111,7 +110,7 @@ void Command_Line::split_arguments(char c, std::vector<std::string>& options) co
 int Command_Line::match_keyword(const std::string& option_name, const std::string& argument,
                                 const std::vector<Keyword>& keywords) const {
   std::string word = argument;
-  std::transform(word.begin(), word.end(), word.begin(), lower);
+  std::transform(word.begin(), word.end(), word.begin(), ascii_lower);
   for (std::size_t i = 0; i < keywords.size(); ++i)
     if (keywords[i].word.compare(0, word.size(), word) == 0) return static_cast<int>(i);
   log_error(option_name + ": Illegal option " + word);

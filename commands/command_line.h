@@ -39,6 +39,9 @@ using Seen_Flags = std::array<bool, seen_count>;
 
 // Reads the options into the run settings and the selection of reports, then
 // queues one command per selected report. Built for one call of `parse`.
+// The scan, the keywords, the defaults and the help are in command_line.cpp,
+// the option handlers in option_handlers.cpp, the queue building in
+// report_queue.cpp.
 class Command_Line {
  public:
   // Switches the scanner to case-insensitive names and sets the valid year

@@ -8,6 +8,7 @@
 #include "commands/command_line_test_support.h"
 #include "commands/option_scanner.h"
 #include "commands/report_commands.h"
+#include "core/logging.h"
 #include "core/test_support.h"
 
 namespace {

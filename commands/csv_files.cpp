@@ -5,17 +5,11 @@
 
 #include "commands/report_commands.h"
 #include "core/number_text.h"
+#include "core/text_fields.h"
 #include "reports/oreport.h"
+#include "reports/print_csv.h"
 
 namespace {
-
-const std::string colons = "::::::::::::::";
-
-// The first n colons of the run; a count below 0 or above 14 is the whole run.
-std::string colon_run(int n) {
-  if (n < 0 || n > static_cast<int>(colons.size())) return colons;
-  return colons.substr(0, static_cast<std::size_t>(n));
-}
 
 // A row title holds two fields: the number and the name.
 const int title_fields = 2;
@@ -32,7 +26,7 @@ void Report_Commands::write_year_csv(int year, const std::vector<std::string>* t
                                      const std::vector<std::string>& lines) {
   std::string text;
   text.reserve(total_size(lines) + (titles != nullptr ? total_size(*titles) : 0));
-  if (header != nullptr) text += colon_run(title_sep_width) + ":" + *header + "\n";
+  if (header != nullptr) text += colon_run(csv_colons, title_sep_width) + ":" + *header + "\n";
   if (titles != nullptr) {
     for (std::size_t i = 0; i < titles->size(); ++i) {
       text += (*titles)[i];
@@ -59,8 +53,8 @@ void Report_Commands::write_multi_year_csv(const std::vector<std::string>* title
                                            const std::vector<Year_Lines>& years) {
   const int group_fields =
       std::max(1, titles != nullptr ? report->line_fields() - title_fields : report->value_columns());
-  const std::string indent = titles != nullptr ? colon_run(title_fields) : std::string();
-  const std::string title_sep = colon_run(group_fields);
+  const std::string indent = titles != nullptr ? colon_run(csv_colons, title_fields) : std::string();
+  const std::string title_sep = colon_run(csv_colons, group_fields);
   std::string text = indent;
   for (const Year_Lines& year : years) {
     append_integer(text, year.year);
@@ -75,7 +69,7 @@ void Report_Commands::write_multi_year_csv(const std::vector<std::string>* title
   std::size_t rows = 0;
   for (const Year_Lines& year : years) rows = std::max(rows, year.lines->size());
   if (titles != nullptr) rows = titles->size();
-  const std::string missing = titles != nullptr ? "FAIL:" + colon_run(group_fields - 1) : title_sep;
+  const std::string missing = titles != nullptr ? "FAIL:" + colon_run(csv_colons, group_fields - 1) : title_sep;
   for (std::size_t row = 0; row < rows; ++row) {
     if (titles != nullptr) text += (*titles)[row];
     for (const Year_Lines& year : years) text += row < year.lines->size() ? (*year.lines)[row] : missing;

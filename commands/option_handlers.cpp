@@ -4,9 +4,10 @@
 #include <cstdlib>
 
 #include "commands/report_commands.h"
-#include "core/header_check.h"
+#include "core/field_readers.h"
 #include "core/logging.h"
 #include "core/stores.h"
+#include "core/text_fields.h"
 #include "reports/oreport.h"
 
 namespace {
@@ -206,19 +207,16 @@ const Year_Texts& built_year_texts() {
 
 enum Number_Read { number_read, no_number, number_too_large };
 
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // An int at `position` (leading blanks and a sign allowed); on success the
 // position moves past it.
 Number_Read read_int(const std::string& text, std::size_t& position, int& value) {
   std::size_t i = position;
-  while (i < text.size() && is_blank(text[i])) ++i;
+  while (i < text.size() && is_ascii_space(text[i])) ++i;
   const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
   const std::size_t first_digit = i;
   long long magnitude = 0;
-  for (; i < text.size() && is_digit(text[i]); ++i)
+  for (; i < text.size() && is_ascii_digit(text[i]); ++i)
     if (magnitude <= INT_MAX) magnitude = magnitude * 10 + (text[i] - '0');
   if (i == first_digit) return no_number;
   position = i;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/text_fields.h"
+
 const char* option_argument = "";
 
 const char* const option_messages[9] = {
@@ -54,11 +56,9 @@ struct Scanner_State {
 
 Scanner_State scanner;
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string lowered(const char* text) {
   std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(), lower);
+  std::transform(result.begin(), result.end(), result.begin(), ascii_lower);
   return result;
 }
 
@@ -175,7 +175,7 @@ void Option_Scan::scan_words() {
 void Option_Scan::scan_cluster(int& i) {
   const char* word = argv_[i];
   for (const char* p = word + 1; *p != '\0'; ++p) {
-    const char c = fold_ ? lower(*p) : *p;
+    const char c = fold_ ? ascii_lower(*p) : *p;
     const int character = static_cast<unsigned char>(c);
     const bool rest = p[1] != '\0';
     switch (option_class(c)) {

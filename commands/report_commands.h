@@ -26,6 +26,11 @@ struct Year_Lines {
 // A command owns its reports (the second one may be null) and opens, writes
 // and closes its files through its own stream; failures are error lines. A
 // report file is replaced only by a whole report.
+//
+// The settings and their dump are in report_commands.cpp, building a
+// command and opening, closing and removing its files in report_files.cpp,
+// the steps of the year loops in report_steps.cpp, and the two writers of
+// colon-separated files in csv_files.cpp.
 class Report_Commands {
  public:
   Report_Commands(const std::string& file_name, OReport* report, OReport* second_report);

@@ -122,3 +122,15 @@ bool RDA_Asset::is_unfunded() const {
   const double sum = amounts_[0] + amounts_[1] + amounts_[2];
   return sum == 0.0;
 }
+
+bool asset_id_less(const Asset* a, const Asset* b) { return a->id() < b->id(); }
+
+double rda_remaining_life(Asset* asset) {
+  const RDA_Asset* rda_asset = dynamic_cast<const RDA_Asset*>(asset);
+  return rda_asset == nullptr ? -1.0 : rda_asset->remaining_life();
+}
+
+double rda_useful_life(Asset* asset) {
+  const RDA_Asset* rda_asset = dynamic_cast<const RDA_Asset*>(asset);
+  return rda_asset == nullptr ? -1.0 : rda_asset->useful_life();
+}

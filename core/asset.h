@@ -93,4 +93,11 @@ class RDA_Asset : public Asset {
   double useful_life_ = 0.0;
 };
 
+// Asset pointers in asset-number order.
+bool asset_id_less(const Asset* a, const Asset* b);
+
+// The lives of a reserve-study asset; -1.0 for any other asset.
+double rda_remaining_life(Asset* asset);
+double rda_useful_life(Asset* asset);
+
 #endif  // CORE_ASSET_H_

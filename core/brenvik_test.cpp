@@ -6,6 +6,7 @@
 #include "core/audited.h"
 #include "core/inflation.h"
 #include "core/line_reader.h"
+#include "core/logging.h"
 #include "core/names.h"
 #include "core/rda.h"
 #include "core/test_support.h"

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/brenvik.h"
+#include "core/field_readers.h"
 #include "core/header_check.h"
 #include "core/line_reader.h"
 #include "core/logging.h"

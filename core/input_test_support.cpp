@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/brenvik.h"
+#include "core/logging.h"
 #include "core/stores.h"
 #include "core/test_support.h"
 

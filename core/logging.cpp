@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+bool debug = false;
+
 std::string log_file_name;
 std::ofstream* log_stream = new std::ofstream();
 

@@ -9,6 +9,9 @@
 // Console and log output. Every line goes to std::cout (flushed) and then to
 // the log file, each with its own line end.
 
+// The trace switch; only the command line turns it on.
+extern bool debug;
+
 extern std::string log_file_name;
 extern std::ofstream* log_stream;
 

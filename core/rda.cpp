@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/brenvik.h"
+#include "core/field_readers.h"
 #include "core/header_check.h"
 #include "core/line_reader.h"
 #include "core/logging.h"
@@ -33,7 +34,7 @@ void RDA::trace_line() { trace_current_line("PROCESS["); }
 
 bool RDA::is_heading(const std::vector<std::string>& tokens) {
   for (std::size_t i = 3; i < tokens.size(); ++i)
-    if (!is_blank(tokens[i])) return false;
+    if (!is_all_blanks(tokens[i])) return false;
   return true;
 }
 

@@ -5,6 +5,7 @@ list(APPEND BRENVIK_SOURCES
   core/brenvik.cpp
   core/callback.cpp
   core/cost_triple.cpp
+  core/field_readers.cpp
   core/header_check.cpp
   core/inflation.cpp
   core/line_reader.cpp
@@ -15,6 +16,7 @@ list(APPEND BRENVIK_SOURCES
   core/names.cpp
   core/rda.cpp
   core/stores.cpp
+  core/text_fields.cpp
   core/unaudited.cpp
 )
 
@@ -27,7 +29,9 @@ list(APPEND BRENVIK_TESTS
   core/rda_test.cpp
   core/unaudited_test.cpp
   core/test_support.cpp
+  core/text_fields_test.cpp
   core/brenvik_test.cpp
+  core/field_readers_test.cpp
   core/header_check_test.cpp
   core/line_reader_test.cpp
   core/money_test.cpp

@@ -1,5 +1,7 @@
 #include "core/stores.h"
 
+#include "core/logging.h"
+
 Name_List& audited_name_list = *new Name_List();
 Name_Map& audited_name_map = *new Name_Map();
 Document_List* const audited_documents = new Document_List();
@@ -14,8 +16,6 @@ std::vector<Inflation_Rate> inflation_rates;
 int first_inflation_year = 2000;
 
 const std::string empty_name;
-
-bool debug = false;
 
 namespace {
 

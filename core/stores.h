@@ -44,9 +44,6 @@ extern int first_inflation_year;
 
 extern const std::string empty_name;
 
-// The trace switch; only the command line turns it on.
-extern bool debug;
-
 // For tests: frees and empties every store (a name list must hold every
 // record of its map) and resets the trace switch.
 void reset_stores();

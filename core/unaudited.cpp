@@ -1,11 +1,12 @@
 #include "core/unaudited.h"
 
 #include "core/brenvik.h"
+#include "core/field_readers.h"
 #include "core/header_check.h"
 #include "core/line_reader.h"
 #include "core/logging.h"
-#include "core/number_text.h"
 #include "core/stores.h"
+#include "core/text_fields.h"
 
 Unaudited::Unaudited() : AbstractAssetInput("Unaudited") {}
 
@@ -66,8 +67,7 @@ bool Unaudited::has_duplicates() {
 void Unaudited::end_file() {
   // The year right-aligned in four columns, as setw(4) would print it.
   std::string year_text;
-  append_integer(year_text, current_list->year());
-  if (year_text.size() < 4) year_text.insert(0, 4 - year_text.size(), ' ');
+  append_right(year_text, std::to_string(current_list->year()), 4);
   if (current_list->size() == 0 || has_duplicates()) {
     error(8, "Unaudited year " + year_text);
     discard_document(current_list);

@@ -11,6 +11,7 @@
 #include "commands/command_line.h"
 #include "commands/option_handlers.h"
 #include "commands/report_commands.h"
+#include "core/logging.h"
 #include "core/stores.h"
 #include "reports/oreport.h"
 

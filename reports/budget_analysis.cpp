@@ -7,11 +7,12 @@
 #include "core/logging.h"
 #include "core/money.h"
 #include "core/name_record.h"
+#include "core/text_fields.h"
 #include "reports/forensic_report.h"
+#include "reports/forensic_support.h"
 #include "reports/oreport.h"
 #include "reports/print.h"
 #include "reports/print_csv.h"
-#include "reports/raw_reports.h"
 
 const std::vector<std::string> budget_analysis_rows = {
     "Revenue - Expense",
@@ -192,7 +193,7 @@ void Budget_Analysis::amount_lines(const char* label, int year, const Cost_Tripl
   const Cost_Triple* amounts[2] = {&first, &second};
   for (int k = 0; k < 2; ++k) {
     summary += label;
-    append_right_aligned(summary, std::to_string(year + k), 4);
+    append_right(summary, std::to_string(year + k), 4);
     amount_fields(*amounts[k]);
     summary += '\n';
   }
@@ -201,7 +202,7 @@ void Budget_Analysis::amount_lines(const char* label, int year, const Cost_Tripl
 void Budget_Analysis::amount_fields(const Cost_Triple& amounts) {
   for (int c = 0; c < 3; ++c) {
     if (c != 0) summary += ' ';
-    append_right_aligned(summary, money(amounts[c]), 15);
+    append_right(summary, money(amounts[c]), 15);
   }
 }
 
@@ -215,12 +216,12 @@ void Budget_Analysis::text_summary(Print& printer, int year) {
   summary += '\n';
   amount_lines("revenue - expense  ", year, dA, dB);
   summary += "\n" + comparison_heading + "\n" + budget_analysis_columns + "\n";
-  append_right_aligned(summary, "Difference", 23);
+  append_right(summary, "Difference", 23);
   amount_fields(dB - dA);
   summary += '\n';
-  append_right_aligned(summary, "percent difference", 23);
+  append_right(summary, "percent difference", 23);
   for (int c = 0; c < 3; ++c) {
-    append_right_aligned(summary, ratio_text(percent_change(dA[c], dB[c]), dA[c], 2), 15);
+    append_right(summary, ratio_text(percent_change(dA[c], dB[c]), dA[c], 2), 15);
     summary += '%';
   }
   summary += "\n\nTotal Assets " + std::to_string(issue_counts[total_assets]) + "\nTotal Issues " +
@@ -245,9 +246,9 @@ void Budget_Analysis::count_table() {
   for (int code = added; code < 17; ++code) {
     const int count = issue_counts[code];
     if (count == 0 && !OReport::is_summary_only()) continue;
-    append_right_aligned(summary, std::to_string(count), 5);
+    append_right(summary, std::to_string(count), 5);
     summary += ' ';
-    append_right_aligned(summary, ratio_text(count / static_cast<double>(assets) * 100, assets, 2), 5);
+    append_right(summary, ratio_text(count / static_cast<double>(assets) * 100, assets, 2), 5);
     summary += "%   " + budget_analysis_rows[static_cast<std::size_t>(code)] + "\n";
   }
 }

@@ -11,6 +11,7 @@
 #include "commands/report_commands.h"
 #include "core/stores.h"
 #include "core/test_support.h"
+#include "core/text_fields.h"
 #include "reports/forensic_report.h"
 #include "reports/print.h"
 #include "reports/report_test_support.h"
@@ -409,7 +410,7 @@ TEST_F(Budget_Analysis_Test, PercentDifferenceOfRevenueMinusExpense) {
                                   years[k][1].c_str()});
     std::string expected = "     percent difference";
     for (const char* column : {c.percent, "n/a", c.percent}) {
-      append_right_aligned(expected, column, 15);
+      append_right(expected, column, 15);
       expected += '%';
     }
     const std::vector<std::string> lines = lines_of(text_of<Audited_Forensic_Report>());

@@ -5,7 +5,6 @@
 #include "core/logging.h"
 #include "core/stores.h"
 #include "reports/print_csv.h"
-#include "reports/raw_reports.h"
 #include "reports/report_texts.h"
 
 namespace {

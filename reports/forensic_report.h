@@ -11,47 +11,6 @@
 
 class Budget_Analysis;
 
-// Texts shared by the forensic analyses.
-extern const std::string budget_banner_association;  // 38 blanks, the association, a line end
-extern const std::string budget_banner_indent;       // 42 blanks
-extern const std::string budget_banner_for;          // 47 blanks, "For "
-extern const std::string audited_forensic_title;
-extern const std::string unaudited_forensic_title;
-extern const std::string rda_forensic_title;
-extern const std::string rda_forensic_banner;
-extern const std::string rda_forensic_column_titles;
-
-// The error band of a --Delta percentage, as a fraction: 5% when the
-// percentage is 0 or below (never set), else the percentage / 100.
-double error_band_of(double delta_percent);
-
-// What a ratio or percentage whose base is zero prints instead of a number.
-extern const std::string no_ratio_text;  // "n/a"
-
-// The value in fixed notation with `decimals` decimals (classic locale), or
-// no_ratio_text when its base is 0.
-std::string ratio_text(double value, double base, int decimals);
-// The same text appended to `out`.
-void append_ratio(std::string& out, double value, double base, int decimals);
-
-// The text padded with blanks to the width as a stream field would be: with
-// std::right the blanks come first, with std::left after; a longer text is
-// kept whole. The analyses compose their lines with these, not in streams.
-void append_right_aligned(std::string& out, const std::string& text, int width);
-void append_left_aligned(std::string& out, const std::string& text, int width);
-
-// The heading of an analysis summary: a page break, the two years and the
-// title, then the estimated inflation, the price index and the band as
-// percentages of three significant digits.
-void append_summary_heading(std::string& out, int earlier_year, int later_year, const std::string& title,
-                            double rate, double cpi, double error_band);
-
-// Looks up the documents of year and year + 1 in the report; when one is
-// missing, hands "<title>: from year <year> report does not exist." (or
-// ":  to year " and year + 1) to `report_line` and returns false.
-bool find_year_pair(const OReport& report, const std::string& title, int year,
-                    void (*report_line)(const std::string&), Asset_List*& earlier, Asset_List*& later);
-
 // The year-over-year analysis: for report year y it compares the audited
 // statements, the budgets and the reserve studies of y - 1 and y, in that
 // order, into one stream. It reads no documents itself; its range starts a
@@ -125,14 +84,14 @@ class Budget_Forensic_Report : public OReport {
 class Audited_Forensic_Report : public Budget_Forensic_Report {
  public:
   explicit Audited_Forensic_Report(Forensic_Report& report);
-  const std::string& title() override { return audited_forensic_title; }
+  const std::string& title() override;
 };
 
 // The budgets of two years.
 class Unaudited_Forensic_Report : public Budget_Forensic_Report {
  public:
   explicit Unaudited_Forensic_Report(Forensic_Report& report);
-  const std::string& title() override { return unaudited_forensic_title; }
+  const std::string& title() override;
 };
 
 #endif  // REPORTS_FORENSIC_REPORT_H_

@@ -6,28 +6,17 @@
 #include <limits>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "commands/report_commands.h"
 #include "core/stores.h"
 #include "core/test_support.h"
+#include "reports/forensic_support.h"
 #include "reports/report_test_support.h"
 
 namespace {
 
 const double nan_value = std::numeric_limits<double>::quiet_NaN();
-
-// The words of a line with the column each starts in.
-std::vector<std::pair<std::string, int>> words_at(const std::string& line) {
-  std::vector<std::pair<std::string, int>> words;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == ' ' || (i > 0 && line[i - 1] != ' ')) continue;
-    const std::size_t end = line.find(' ', i);
-    words.emplace_back(line.substr(i, end - i), static_cast<int>(i));
-  }
-  return words;
-}
 
 class Forensic_Report_Test : public ::testing::Test {
  protected:
@@ -167,69 +156,6 @@ TEST_F(Forensic_Report_Test, NoColonSeparatedLinesButTheBandIsSet) {
   EXPECT_EQ(report.get_inflation_row().year, 2001);
   EXPECT_EQ(report.row_titles(), nullptr);
   EXPECT_EQ(report.csv_header(), nullptr);
-}
-
-TEST_F(Forensic_Report_Test, SharedTexts) {
-  EXPECT_EQ(budget_banner_association.size(), 72u);
-  EXPECT_EQ(budget_banner_association.find_first_not_of(' '), 38u);
-  EXPECT_EQ(budget_banner_indent, std::string(42, ' '));
-  EXPECT_EQ(budget_banner_for, std::string(47, ' ') + "For ");
-  const std::vector<std::string> banner = lines_of(rda_forensic_banner);
-  ASSERT_EQ(banner.size(), 3u);
-  EXPECT_EQ(banner[0] + "\n", budget_banner_association);
-  EXPECT_EQ(banner[1], std::string(45, ' ') + "RDA Forensic Analysis");
-  EXPECT_EQ(banner[2], std::string(47, ' ') + "For ");
-  EXPECT_EQ(rda_forensic_column_titles.size(), 230u);
-  const std::vector<std::string> titles = lines_of(rda_forensic_column_titles);
-  ASSERT_EQ(titles.size(), 3u);
-  EXPECT_EQ(titles[0], "");
-  using Words = std::vector<std::pair<std::string, int>>;
-  EXPECT_EQ(words_at(titles[1]), (Words{{"Current", 78}, {"Fully", 90}, {"Funded", 96}, {"Assigned", 106}}));
-  EXPECT_EQ(words_at(titles[2]), (Words{{"Asset", 1}, {"ID", 7}, {"Category", 13}, {"Asset", 30}, {"Name", 36},
-                                        {"rem", 67}, {"life", 71}, {"Cost", 79}, {"Resereves", 91},
-                                        {"Reserves", 106}}));
-  EXPECT_EQ(titles[2].size(), 114u);
-}
-
-TEST_F(Forensic_Report_Test, RatioTextOfAZeroBase) {
-  struct Case {
-    double value;
-    double base;
-    int decimals;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {83.99, 2, 2, "83.99"}, {-210.666, 3, 2, "-210.67"}, {1.5, 0, 2, "n/a"},
-      {nan_value, 0, 2, "n/a"}, {3.2, -1, 2, "3.20"},      {1234567.125, 1, 3, "1234567.125"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.expected);
-    EXPECT_EQ(ratio_text(c.value, c.base, c.decimals), c.expected);
-  }
-}
-
-// As a stream field: padded to the width on the side away from the
-// alignment, never cut, and a width of 0 or below adds nothing.
-TEST_F(Forensic_Report_Test, AlignedTextsAsStreamFields) {
-  struct Case {
-    const char* text;
-    int width;
-    const char* right;
-    const char* left;
-  };
-  const Case cases[] = {
-      {"n/a", 6, "   n/a", "n/a   "}, {"$1,030.00", 9, "$1,030.00", "$1,030.00"},
-      {"Difference", 4, "Difference", "Difference"}, {"", 2, "  ", "  "}, {"x", 0, "x", "x"}, {"x", -3, "x", "x"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
-    std::string right = "<";
-    append_right_aligned(right, c.text, c.width);
-    EXPECT_EQ(right, std::string("<") + c.right);
-    std::string left = "<";
-    append_left_aligned(left, c.text, c.width);
-    EXPECT_EQ(left, std::string("<") + c.left);
-  }
 }
 
 }  // namespace

@@ -6,14 +6,9 @@
 #include <string>
 
 #include "core/money.h"
+#include "core/text_fields.h"
 
 Print::Print(bool summary, int amount_columns) : amount_columns_(amount_columns), summary_(summary) {}
-
-namespace {
-
-std::size_t column(int width) { return static_cast<std::size_t>(std::max(width, 0)); }
-
-}  // namespace
 
 char* PrintText::Line::room(std::size_t size) {
   if (used_ + size > buffer_.size()) buffer_.resize(2 * (used_ + size));
@@ -31,19 +26,19 @@ void PrintText::Line::add_blanks(std::size_t count) {
 }
 
 void PrintText::Line::add_right(const char* text, std::size_t size, int width) {
-  if (size < column(width)) add_blanks(column(width) - size);
+  add_blanks(field_padding(size, width));
   add(text, size);
 }
 
 void PrintText::Line::add_left(const std::string& text, int width) {
   add(text);
-  if (text.size() < column(width)) add_blanks(column(width) - text.size());
+  add_blanks(field_padding(text.size(), width));
 }
 
 void PrintText::Line::add_cut(const std::string& text, int width) {
-  const std::size_t shown = std::min(text.size(), column(width));
+  const std::size_t shown = field_cut(text.size(), width);
   add(text.data(), shown);
-  add_blanks(column(width) - shown);
+  add_blanks(field_columns(width) - shown);
 }
 
 PrintText::PrintText(const int widths[8], bool summary, int amount_columns, std::ostream& out)
@@ -154,7 +149,7 @@ void PrintText::print_total(const Report_Entry& row, const std::string& label) {
 // A life that is not given (negative) leaves its column blank.
 void PrintRDAText::add_life(int life, int width) {
   if (life < 0) {
-    line_text_.add_blanks(column(width));
+    line_text_.add_blanks(field_columns(width));
     return;
   }
   char digits[16];

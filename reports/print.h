@@ -54,7 +54,8 @@ class PrintText : public Print {
 
  protected:
   // The line being composed: fields are copied into a buffer that only
-  // grows, so that a field costs a copy rather than a string append.
+  // grows, so that a field costs a copy rather than a string append. The
+  // fields are laid out as core/text_fields.h lays them out in a string.
   class Line {
    public:
     void clear() { used_ = 0; }

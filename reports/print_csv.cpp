@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/text_fields.h"
 
 const std::string csv_colons = "::::::::::::::";
 const std::string csv_can_colons = "::::::::::::::";
@@ -80,11 +81,6 @@ std::string csv_amount(double value) {
   std::string text;
   append_csv_amount(text, value);
   return text;
-}
-
-std::string colon_run(const std::string& run, int n) {
-  if (n < 0 || n > static_cast<int>(run.size())) return run;
-  return run.substr(0, static_cast<std::size_t>(n));
 }
 
 // The lines are composed as plain strings rather than in a string stream:

@@ -10,6 +10,13 @@
 // in a vector that `lines()` hands to the caller, who owns it from then on
 // (the printer never frees it). Every field is followed by ':'. Separators
 // are cut from a run of 14 colons, so a line holds at most 14 fields.
+//
+// Collected_Lines  the vector a printer collects into
+// PrintCSV         the raw yearly reports
+// PrintRDACSV      the reserve-study category file
+// PrintCSVCan      the values of the standard-name reports
+// PrintRDACSVCan   the reserve-study standard-name values
+// PrintRowTitles   the row titles of the standard-name files
 
 extern const std::string csv_colons;
 extern const std::string csv_can_colons;
@@ -20,9 +27,6 @@ extern const std::string csv_can_colons;
 std::string csv_amount(double value);
 // The same text appended to `line`.
 void append_csv_amount(std::string& line, double value);
-
-// The first n colons of a run; a count below 0 or above 14 is the whole run.
-std::string colon_run(const std::string& run, int n);
 
 // The vector a printer collects into. It is freed with the printer unless
 // it was handed over, after which the new owner must keep it while the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_fields.h"
 #include "reports/print_csv.h"
 #include "reports/report_fsm.h"
 #include "reports/report_test_support.h"

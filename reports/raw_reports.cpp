@@ -21,18 +21,6 @@ const std::int64_t expense_id = pack_asset_id("600.000.00");
 
 }  // namespace
 
-bool asset_id_less(const Asset* a, const Asset* b) { return a->id() < b->id(); }
-
-double rda_remaining_life(Asset* asset) {
-  const RDA_Asset* rda_asset = dynamic_cast<const RDA_Asset*>(asset);
-  return rda_asset == nullptr ? -1.0 : rda_asset->remaining_life();
-}
-
-double rda_useful_life(Asset* asset) {
-  const RDA_Asset* rda_asset = dynamic_cast<const RDA_Asset*>(asset);
-  return rda_asset == nullptr ? -1.0 : rda_asset->useful_life();
-}
-
 // The state of one run: the machine, its stack, the category and
 // subcategory whose heading was last seen or raised, and the revenue and
 // expense headings still to raise.

@@ -11,9 +11,6 @@
 #include "reports/print.h"
 #include "reports/report_fsm.h"
 
-// Asset pointers in asset-number order.
-bool asset_id_less(const Asset* a, const Asset* b);
-
 // The yearly reports that list one year document line by line in number
 // order, under the names written in the document (name flag on) or the
 // standard names, with the headings the document lacks raised from the
@@ -93,9 +90,5 @@ class RDA_Cat_Report : public Raw_Reports {
   std::vector<std::string>* row_titles() override { return nullptr; }
   const std::string* csv_header() override;
 };
-
-// The lives of a reserve-study asset; -1.0 for any other asset.
-double rda_remaining_life(Asset* asset);
-double rda_useful_life(Asset* asset);
 
 #endif  // REPORTS_RAW_REPORTS_H_

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "core/money.h"
+#include "core/text_fields.h"
 #include "reports/forensic_report.h"
+#include "reports/forensic_support.h"
 #include "reports/print.h"
-#include "reports/raw_reports.h"
 
 const std::vector<std::string> rda_forensic_rows = {
     "Total Assets ",
@@ -209,7 +210,7 @@ void RDA_Forensic_Report::raise(int code) {
 void RDA_Forensic_Report::raise_expected(int code, double expected) {
   ++issue_counts[code];
   std::string text = rda_forensic_rows[static_cast<std::size_t>(code)] + expected_middle[code - cost_too_high];
-  append_right_aligned(text, money(expected), 11);
+  append_right(text, money(expected), 11);
   issue_texts.push_back(std::move(text));
 }
 

@@ -8,9 +8,10 @@
 #include "core/asset_list.h"
 #include "core/cost_triple.h"
 #include "core/stores.h"
-#include "reports/forensic_report.h"
+#include "reports/forensic_support.h"
 #include "reports/oreport.h"
 
+class Forensic_Report;
 class Print;
 
 // The 31 issue texts of the reserve-study comparison; the index is the
@@ -23,6 +24,9 @@ extern const std::vector<std::string> rda_forensic_rows;
 // sums both years, the expected values and the unfunded liability, prints
 // the assets with findings (unless summary output is on) and a summary.
 // Built from the band and inflation row the forensic report holds then.
+// The comparison and its checks are in rda_forensic.cpp; the text form with
+// its heading and summary, and the colon-separated form, in
+// rda_forensic_summary.cpp.
 class RDA_Forensic_Report : public OReport {
  public:
   explicit RDA_Forensic_Report(Forensic_Report& report);

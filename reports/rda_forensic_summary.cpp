@@ -7,14 +7,15 @@
 #include "core/logging.h"
 #include "core/money.h"
 #include "core/number_text.h"
-#include "reports/forensic_report.h"
+#include "core/text_fields.h"
+#include "reports/forensic_support.h"
 #include "reports/print.h"
 #include "reports/print_csv.h"
 #include "reports/rda_forensic.h"
 
 namespace {
 
-const std::string blanks_22(22, ' ');
+const std::string blanks_22 = blanks(22);
 const std::string exceeds_limits = " exceeds CC&R limits";
 
 // The codes whose counts make up the issue total.
@@ -33,14 +34,14 @@ std::string column_heading(const std::string& indent, std::initializer_list<cons
   const char* separator = "";
   for (const char* title : titles) {
     line += separator;
-    append_left_aligned(line, title, 15);
+    append_left(line, title, 15);
     separator = " ";
   }
   return line + "\n";
 }
 
 // The two heading lines above the cost table.
-const std::string cost_columns = column_heading(std::string(38, ' '), {"       Funded", "      Assigned"}) +
+const std::string cost_columns = column_heading(blanks(38), {"       Funded", "      Assigned"}) +
                                  column_heading(blanks_22, {"    Total Cost", "       value", "       Value"});
 
 }  // namespace
@@ -79,18 +80,18 @@ void RDA_Forensic_Report::text_summary(Print& printer) {
 }
 
 void RDA_Forensic_Report::amount_line(const std::string& label, const Cost_Triple& amounts) {
-  append_right_aligned(summary, label, 22);
+  append_right(summary, label, 22);
   for (int c = 0; c < 3; ++c) {
     if (c != 0) summary += ' ';
-    append_right_aligned(summary, money(amounts[c]), 15);
+    append_right(summary, money(amounts[c]), 15);
   }
   summary += '\n';
 }
 
 void RDA_Forensic_Report::percent_line(const Cost_Triple& percents) {
-  append_right_aligned(summary, "percent difference", 22);
+  append_right(summary, "percent difference", 22);
   for (int c = 0; c < 3; ++c) {
-    append_right_aligned(summary, fixed_text(percents[c], 2), 15);
+    append_right(summary, fixed_text(percents[c], 2), 15);
     summary += '%';
   }
 }
@@ -123,7 +124,7 @@ void RDA_Forensic_Report::count_lines() {
 }
 
 void RDA_Forensic_Report::count_line(const std::string& value, int code) {
-  append_right_aligned(summary, value, 13);
+  append_right(summary, value, 13);
   summary += "   " + row(code) + "\n";
 }
 
@@ -135,9 +136,9 @@ void RDA_Forensic_Report::issue_table() {
     const int count = issue_counts[code];
     if (count == 0 && !summary_only) continue;
     const float share = static_cast<float>(count) / static_cast<float>(issue_counts[0]);
-    append_right_aligned(summary, std::to_string(count), 4);
+    append_right(summary, std::to_string(count), 4);
     summary += ' ';
-    append_right_aligned(summary, fixed_text(share * 100, 2), 5);
+    append_right(summary, fixed_text(share * 100, 2), 5);
     summary += "%   " + row(code) + "\n";
   }
 }

@@ -12,6 +12,7 @@
 #include "core/stores.h"
 #include "core/test_support.h"
 #include "reports/forensic_report.h"
+#include "reports/forensic_support.h"
 #include "reports/report_test_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/logging.h"
 #include "core/money.h"
 #include "core/stores.h"
-#include "reports/forensic_report.h"
+#include "reports/forensic_support.h"
 #include "reports/print_csv.h"
 #include "reports/report_texts.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logging.h"
 #include "core/stores.h"
 #include "core/test_support.h"
 #include "reports/report_test_support.h"

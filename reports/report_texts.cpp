@@ -3,13 +3,15 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/text_fields.h"
+
 namespace {
 
 using Indented = std::pair<int, const char*>;  // leading blanks, text
 using Placed = std::pair<const char*, int>;    // word, starting column
 
 std::string indented(const Indented& line) {
-  return std::string(static_cast<std::size_t>(line.first), ' ') + line.second;
+  return blanks(static_cast<std::size_t>(line.first)) + line.second;
 }
 
 // The association line, the title lines, and the last line without a break.

@@ -2,6 +2,7 @@ list(APPEND BRENVIK_SOURCES
   reports/budget_analysis.cpp
   reports/canonized_reports.cpp
   reports/forensic_report.cpp
+  reports/forensic_support.cpp
   reports/name_report.cpp
   reports/oreport.cpp
   reports/print.cpp
@@ -21,6 +22,7 @@ list(APPEND BRENVIK_TESTS
   reports/canonized_reports_test.cpp
   reports/forensic_real_test.cpp
   reports/forensic_report_test.cpp
+  reports/forensic_support_test.cpp
   reports/name_report_test.cpp
   reports/oreport_test.cpp
   reports/print_test.cpp
