@@ -11,8 +11,7 @@
 #include "core/asset.h"
 #include "core/asset_list.h"
 #include "core/name_record.h"
-
-class Print;
+#include "reports/print.h"
 
 // The empty text of reports that have no banner, heading or title of a kind.
 extern const std::string empty_string;
@@ -79,7 +78,7 @@ class OReport {
  protected:
   std::string file_name;
   std::string page_break;
-  int column_widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
+  int column_widths[text_column_count];  // report_column_widths
   std::ostream* out = nullptr;    // the stream of the text operation in progress
   Print* printer = nullptr;       // the printer of the operation in progress
   const std::vector<Name_Record*>& names;

@@ -24,9 +24,6 @@ namespace {
 const std::string rda_rem_title = "RDA Rem Report";
 const std::string rda_rem_csv_header = "rem:use:cost:fully:assign";
 
-// Its own table, though it equals the report's column widths.
-const int rda_column_widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
-
 RDA_Asset* rda_asset_of(Asset* asset) { return dynamic_cast<RDA_Asset*>(asset); }
 
 // Negative, zero or positive as a sorts before, with or after b; a life that
@@ -84,7 +81,7 @@ RDA_Rem_Report::RDA_Rem_Report(bool name_flag, int year_offset)
 }
 
 void RDA_Rem_Report::text_report(int year, std::ostream& out) {
-  PrintRDAText text_printer(rda_column_widths, false, 3, out);
+  PrintRDAText text_printer(report_column_widths, false, 3, out);
   Asset_List* document = year_list(year);
   if (document == nullptr) {
     report_missing_year(year);
