@@ -13,9 +13,11 @@
 
 Report_Install new_install() {
   return {
-      {false, "Audited", 1},   {false, "Audited_Names", 0}, {false, "Category", 1},
-      {false, "Forensic", 1},  {false, "RDA", 2},           {false, "RDA_Names", 0},
-      {false, "Remaining", 1}, {false, "Unaudited", 1},     {false, "Undaudited_Names", 0},
+      {false, "Audited", multi_year_command},   {false, "Audited_Names", single_year_command},
+      {false, "Category", multi_year_command},  {false, "Forensic", multi_year_command},
+      {false, "RDA", rda_command},              {false, "RDA_Names", single_year_command},
+      {false, "Remaining", multi_year_command}, {false, "Unaudited", multi_year_command},
+      {false, "Undaudited_Names", single_year_command},
   };
 }
 

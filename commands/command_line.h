@@ -9,8 +9,10 @@ class Report_Commands;
 struct Keyword;
 struct Keyword_Target;
 
-// One selectable report. `kind` names the command that runs it: 0 the
-// single-year command, 1 the multi-year command, 2 the reserve-study command.
+// The command that runs a selected report.
+enum Command_Kind : int { single_year_command = 0, multi_year_command = 1, rda_command = 2 };
+
+// One selectable report. `kind` is the Command_Kind of the command that runs it.
 struct Report_Option {
   bool selected;
   std::string name;

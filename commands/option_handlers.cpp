@@ -50,21 +50,21 @@ bool show_help_and_exit(Command_Line&, Parse_State&) {
 void (*help_exit)(int status) = [](int status) { std::exit(status); };
 
 const std::vector<Option_Row> option_table = {
-    {"Assets", 'A', 2, seen_assets, "--Asset",
+    {"Assets", 'A', argument_optional, seen_assets, "--Asset",
      {{"audited", select<audited_names_position>},
       {"rda", select<rda_names_position>},
       {"unaudited", select<unaudited_names_position>}},
      select_all_names,
      [](Command_Line& line, Parse_State& state) { return line.asset_option(state.options, state.install); }},
-    {"Debug", 'Z', 0, -1, nullptr, {}, nullptr, switch_debug_on},
-    {"Delta", 'D', 1, -1, nullptr, {}, nullptr,
+    {"Debug", 'Z', argument_none, -1, nullptr, {}, nullptr, switch_debug_on},
+    {"Delta", 'D', argument_required, -1, nullptr, {}, nullptr,
      [](Command_Line& line, Parse_State& state) { return line.delta_option(state.options); }},
-    {"Output", 'O', 2, seen_output, "--Output",
+    {"Output", 'O', argument_optional, seen_output, "--Output",
      {{"multi", [](Keyword_Target&) { Report_Commands::set_multi(true); }},
       {"single", [](Keyword_Target&) { Report_Commands::set_multi(false); }}},
      nullptr,
      [](Command_Line& line, Parse_State& state) { return line.output_option(state.options); }},
-    {"Property", 'P', 2, seen_property, "--Property",
+    {"Property", 'P', argument_optional, seen_property, "--Property",
      {{"raw", nullptr},
       {"input", name_flag_on},
       {"normal", name_flag_off},
@@ -74,7 +74,7 @@ const std::vector<Option_Row> option_table = {
      [](Command_Line& line, Parse_State& state) {
        return line.property_option(state.options, state.name_flag);
      }},
-    {"Reports", 'R', 2, seen_reports, "--Report",
+    {"Reports", 'R', argument_optional, seen_reports, "--Report",
      {{"audited", select<audited_position>},
       {"category", select<category_position>},
       {"forensic", select<forensic_position>},
@@ -83,16 +83,16 @@ const std::vector<Option_Row> option_table = {
       {"unaudited", select<unaudited_position>}},
      select_default_reports,
      [](Command_Line& line, Parse_State& state) { return line.report_option(state.options, state.install); }},
-    {"Type", 'T', 2, seen_type, "--Type",
+    {"Type", 'T', argument_optional, seen_type, "--Type",
      {{"csv", [](Keyword_Target&) { Report_Commands::set_csv(true); }},
       {"full", [](Keyword_Target&) { OReport::set_summary_only(false); }},
       {"summary", [](Keyword_Target&) { OReport::set_summary_only(true); }},
       {"text", [](Keyword_Target&) { Report_Commands::set_text(true); }}},
      [](Keyword_Target&) { Report_Commands::set_full(true); },
      [](Command_Line& line, Parse_State& state) { return line.type_option(state.options); }},
-    {"Year", 'Y', 2, -1, nullptr, {}, nullptr,
+    {"Year", 'Y', argument_optional, -1, nullptr, {}, nullptr,
      [](Command_Line& line, Parse_State& state) { return line.year_option(state.options); }},
-    {"Help", 'H', 0, -1, nullptr, {}, nullptr, show_help_and_exit},
+    {"Help", 'H', argument_none, -1, nullptr, {}, nullptr, show_help_and_exit},
 };
 
 namespace {
@@ -101,8 +101,8 @@ std::string short_option_string() {
   std::string text;
   for (const Option_Row& row : option_table) {
     text += static_cast<char>(row.character);
-    if (row.argument_class == 1) text += ":";
-    if (row.argument_class == 2) text += "::";
+    if (row.argument_class == argument_required) text += ":";
+    if (row.argument_class == argument_optional) text += "::";
   }
   return text;
 }
@@ -111,7 +111,7 @@ std::vector<Long_Option> long_option_table() {
   std::vector<Long_Option> table;
   for (const Option_Row& row : option_table)
     table.push_back(Long_Option{row.long_name, row.argument_class, nullptr, row.character});
-  table.push_back(Long_Option{"", 0, nullptr, 0});
+  table.push_back(Long_Option{"", argument_none, nullptr, 0});
   return table;
 }
 

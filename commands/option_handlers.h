@@ -37,7 +37,7 @@ using Option_Handler = bool (*)(Command_Line& command_line, Parse_State& state);
 struct Option_Row {
   const char* long_name;
   int character;       // as handed out for the long name, upper case
-  int argument_class;  // 0 none, 1 required, 2 optional
+  int argument_class;  // an Argument_Class
   int seen;            // its Seen_Option, or -1
   const char* keyword_name;  // the option as keyword errors name it
   std::vector<Keyword> keywords;  // in matching order: the first that fits wins

@@ -34,7 +34,13 @@ enum Item_Kind {
   ambiguous = 5,
 };
 
-enum Option_Class { not_an_option = 0, no_argument = 1, optional_argument = 2, required_argument = 3 };
+// The classes of option characters, numbered apart from Argument_Class.
+enum Character_Class {
+  not_an_option = 0,
+  takes_no_argument = 1,
+  takes_optional_argument = 2,
+  takes_required_argument = 3,
+};
 
 enum Scan_Mode { permute_mode, in_order_mode, stop_mode };
 
@@ -112,19 +118,19 @@ Option_Scan::Option_Scan(int argc, char** argv, const char* short_options,
   if (long_options != nullptr && !is_end_entry(long_options[0])) build_index(long_options);
 }
 
-// An option character gets class 1; a ':' after it raises it to 3 (argument
-// required), a second ':' to 2 (optional); further colons change nothing.
+// An option character takes no argument; a ':' after it makes the argument
+// required, a second ':' optional; further colons change nothing.
 void Option_Scan::build_classes(const std::string& short_options) {
   int current = -1;
   for (std::size_t i = short_options.find_first_not_of("-+"); i < short_options.size(); ++i) {
     const unsigned char code = static_cast<unsigned char>(short_options[i]);
     if (code != ':') {
       current = code < 128 ? code : -1;
-      if (current >= 0) classes_[current] = no_argument;
-    } else if (current >= 0 && classes_[current] == no_argument) {
-      classes_[current] = required_argument;
-    } else if (current >= 0 && classes_[current] == required_argument) {
-      classes_[current] = optional_argument;
+      if (current >= 0) classes_[current] = takes_no_argument;
+    } else if (current >= 0 && classes_[current] == takes_no_argument) {
+      classes_[current] = takes_required_argument;
+    } else if (current >= 0 && classes_[current] == takes_required_argument) {
+      classes_[current] = takes_optional_argument;
     }
   }
 }
@@ -179,14 +185,14 @@ void Option_Scan::scan_cluster(int& i) {
     const int character = static_cast<unsigned char>(c);
     const bool rest = p[1] != '\0';
     switch (option_class(c)) {
-      case no_argument:
+      case takes_no_argument:
         add(plain_item, character);
         break;
-      case optional_argument:
+      case takes_optional_argument:
         add(rest ? argument_item : plain_item, character, rest ? p + 1 : "");
         if (rest) return;
         break;
-      case required_argument:
+      case takes_required_argument:
         if (rest) return add(argument_item, character, p + 1);
         if (i + 1 >= argc_) return complain(argument_missing);
         option_words_.push_back(argv_[++i]);
@@ -206,12 +212,12 @@ void Option_Scan::scan_long(int& i) {
   const int found = find_long(name_part, position);
   if (found != plain_item) return complain(found);
   const Long_Option& entry = long_options_[position];
-  if (entry.argument_class == 0) {
+  if (entry.argument_class == argument_none) {
     if (equals != nullptr) return complain(not_valid);
     return add(plain_item, entry.value);
   }
   if (equals != nullptr) return add(argument_item, entry.value, equals + 1);
-  if (entry.argument_class != 1) return add(plain_item, entry.value);
+  if (entry.argument_class != argument_required) return add(plain_item, entry.value);
   if (i + 1 >= argc_ || argv_[i + 1][0] == '\0') return complain(argument_missing);
   option_words_.push_back(argv_[++i]);
   add(argument_item, entry.value, argv_[i]);

@@ -8,11 +8,14 @@
 // complaints, written to std::cerr when handed out, for which the caller
 // receives '?'. It scans once per process and never ends the program.
 
+// The argument classes of a long option.
+enum Argument_Class : int { argument_none = 0, argument_required = 1, argument_optional = 2 };
+
 // One entry of a long-option table; a table ends with an entry whose name is
 // empty (or null).
 struct Long_Option {
   const char* name;
-  int argument_class;  // 0 no argument, 1 required, 2 optional
+  int argument_class;  // an Argument_Class
   int* flag_target;    // never written through
   int value;           // the character handed out for this option
 };

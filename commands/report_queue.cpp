@@ -57,10 +57,10 @@ const Make_Report report_makers[position_count] = {
 
 // The command of a kind over its report; null for a kind that names none.
 Report_Commands* make_command(int kind, OReport* report, bool name_flag) {
-  if (kind == 0) return new Single_Year_Report_Command(report, report->name());
-  if (kind == 1) return new Multi_Year_Report_Command(report, report->name());
+  if (kind == single_year_command) return new Single_Year_Report_Command(report, report->name());
+  if (kind == multi_year_command) return new Multi_Year_Report_Command(report, report->name());
   // The remaining-life page shows the same study as the category page.
-  if (kind == 2)
+  if (kind == rda_command)
     return new RDA_Report_Command(report, new RDA_Rem_Report(name_flag, report->report_year_offset()), report->name());
   return nullptr;
 }

@@ -38,7 +38,7 @@ void Audited::add_asset(Name_Record* record) {
     add_amount_line(record);
   } else if (line_reader->token_count() < 3) {
     ++error_count;
-    error(1, tokens[0]);
+    error(input_error::missing_category_name, tokens[0]);
   } else {
     current_list->add(new Audited_Asset(record, tokens[2]));
   }
@@ -55,7 +55,7 @@ bool Audited::read_amounts(double dfundValue[3]) {
   for (int i = 0; i < 3; ++i) {
     if (leading_amount(fundValue[i], dfundValue[i])) continue;
     dfundValue[i] = 0.0;
-    error(23 + i, tokens[0]);
+    error(input_error::illegal_operating_fund + i, tokens[0]);
     converted = false;
   }
   return converted;
@@ -68,12 +68,12 @@ void Audited::add_amount_line(Name_Record* record) {
   const int count = line_reader->token_count();
   if (count < 6) {
     ++error_count;
-    error(6, short_line_text(6, count, tokens[0]));
+    error(input_error::not_enough_items, short_line_text(6, count, tokens[0]));
     return;
   }
   if (tokens[5].empty()) {
     ++error_count;
-    error(22, tokens[0]);
+    error(input_error::missing_total, tokens[0]);
     return;
   }
   double dfundValue[3] = {0.0, 0.0, 0.0};
@@ -84,7 +84,7 @@ void Audited::add_amount_line(Name_Record* record) {
   // 0/0 is neither above nor below the band: three zero amounts pass.
   const double ratio = (dfundValue[0] + dfundValue[1]) / dfundValue[2];
   if (ratio > 1.001 || ratio < 0.999) {
-    error(26, tokens[0]);
+    error(input_error::total_not_sum_of_funds, tokens[0]);
     return;
   }
   current_list->add(new Audited_Asset(record, tokens[2], dfundValue[0], dfundValue[1], dfundValue[2]));
@@ -95,7 +95,7 @@ bool Audited::has_duplicates() {
   ids.reserve(static_cast<std::size_t>(current_list->size()));
   for (int i = 0; i < current_list->size(); ++i) ids.push_back(current_list->at(i)->id());
   const std::vector<std::int64_t> repeats = repeated_ids(ids);
-  for (std::int64_t id : repeats) error(4, asset_id_text(id));
+  for (std::int64_t id : repeats) error(input_error::duplicate_asset_number, asset_id_text(id));
   return !repeats.empty();
 }
 
@@ -103,7 +103,7 @@ void Audited::reject_year() {
   std::ostringstream text;
   text.imbue(std::locale::classic());
   text << "Audited year " << current_list->year();
-  error(8, text.str());
+  error(input_error::delete_data, text.str());
   discard_document(current_list);
 }
 
@@ -113,7 +113,7 @@ void Audited::end_file() {
   } else if (is_category_id(current_list->at(0)->id())) {
     audited_documents->push_back(current_list);
   } else {
-    error(5, audited_name_map.at(current_list->at(0)->id())->text());
+    error(input_error::first_not_category, audited_name_map.at(current_list->at(0)->id())->text());
     reject_year();
   }
   current_list = nullptr;

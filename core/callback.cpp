@@ -9,7 +9,7 @@ void AbstractAssetInput::error(int code, std::string text) {
 bool AbstractAssetInput::checked_number(const std::string& number, const std::string& line) {
   if (valid_asset_id(number)) return true;
   ++error_count;
-  error(0, line);
+  error(input_error::illegal_asset_id, line);
   return false;
 }
 
@@ -19,7 +19,7 @@ Name_Record* AbstractAssetInput::known_record(const std::string& number, const N
   const auto found = map.find(pack_asset_id(number));
   if (found != map.end()) return found->second;
   if (count_missing) ++error_count;
-  error(2, line);
+  error(input_error::not_in_name_file, line);
   return nullptr;
 }
 

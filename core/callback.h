@@ -26,13 +26,15 @@ class AbstractAssetInput : public Callback {
   explicit AbstractAssetInput(std::string kind_name) : kind_name(kind_name) {}
   ~AbstractAssetInput() override {}
 
-  // Logs "[ERROR] " + error_messages[code] + text. Counting is the caller's.
+  // Logs "[ERROR] " + error_messages[code] + text; code is an input_error.
+  // Counting is the caller's.
   void error(int code, std::string text);
   // The number check of a record line: false (after the check's own message,
-  // code 0 with the line, and a count) when the number is not well formed.
+  // illegal_asset_id with the line, and a count) when the number is not well
+  // formed.
   bool checked_number(const std::string& number, const std::string& line);
-  // The record of a well-formed number in the map, or null after code 2 with
-  // the line (counted when `count_missing`).
+  // The record of a well-formed number in the map, or null after
+  // not_in_name_file with the line (counted when `count_missing`).
   Name_Record* known_record(const std::string& number, const Name_Map& map, const std::string& line,
                             bool count_missing);
   // Links every record of a list sorted by number to its parent: an item to

@@ -38,22 +38,22 @@ void trace_current_line(const char* prefix) {
 bool parse_header(const std::vector<std::string>& tokens, int& year, double& inflation) {
   const std::string& line = tokens[0];
   if (tokens.size() < 4) {
-    log_error(header_errors[0] + line);
+    log_error(header_errors[header_error::missing_fields] + line);
     return false;
   }
   bool ok = true;
   if (tokens[2].empty() || !leading_int(tokens[2], year)) {
-    log_error(header_errors[1] + line);
+    log_error(header_errors[header_error::year_missing] + line);
     ok = false;
   }
   if (tokens[3].empty()) {
-    log_error(header_errors[3] + line);
+    log_error(header_errors[header_error::missing_information] + line);
     ok = false;
   } else {
     double rate = 0.0;
     leading_double(tokens[3], rate);  // like atof: no number reads as 0
     if (rate < -10.0 || rate > 15.0) {
-      log_error(header_errors[4] + line);
+      log_error(header_errors[header_error::inflation_out_of_range] + line);
       ok = false;
     }
     inflation = rate;

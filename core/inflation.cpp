@@ -62,7 +62,7 @@ void Inflation::process_line() {
   if (blank_key_fields(tokens)) return;
   if (line_reader->token_count() < 5) {
     ++error_count;
-    error(0, tokens[0]);
+    error(inflation_error::unable_to_process, tokens[0]);
     return;
   }
   inflation_rates.emplace_back(tokens[1], tokens[2], tokens[3], tokens[4]);
@@ -77,20 +77,20 @@ void Inflation::check_year(const Inflation_Rate& rate) {
   const std::string& line = line_reader->tokens[0];
   if (rate.year == 0) {
     ++error_count;
-    error(7, "year " + line);
+    error(inflation_error::input_format_wrong, "year " + line);
   } else if (!in_range(rate.year, 1980, 3000)) {
     ++error_count;
-    error(3, line);
+    error(inflation_error::year_out_of_range, line);
   }
 }
 
 bool Inflation::check_rate(std::string text, double value) {
   if (value == 9999) {
-    error(7, text);
+    error(inflation_error::input_format_wrong, text);
     return false;
   }
   if (in_range(value, -0.02, 0.15)) return true;
-  error(6, text);
+  error(inflation_error::rate_out_of_range, text);
   return false;
 }
 
@@ -108,7 +108,7 @@ bool Inflation::check_years() {
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text << before << " and " << year;
-    error(8, text.str());
+    error(inflation_error::missing_year, text.str());
     consecutive = false;
   }
   return consecutive;
@@ -118,7 +118,7 @@ void Inflation::end_file() {
   if (error_count != 0) {
     std::ostringstream text;
     text.imbue(std::locale::classic());
-    text << error_messages[9] << error_count;
+    text << error_messages[input_error::errors_in_file] << error_count;
     log_error(text.str());
   }
   check_years();

@@ -9,6 +9,19 @@
 
 // Messages of the inflation table, by code of `Inflation::error`.
 extern const std::vector<std::string> inflation_errors;
+namespace inflation_error {
+enum Code : int {
+  unable_to_process = 0,
+  header_missing_fields = 1,
+  header_year_missing = 2,
+  year_out_of_range = 3,
+  header_missing_information = 4,
+  header_inflation_out_of_range = 5,
+  rate_out_of_range = 6,
+  input_format_wrong = 7,
+  missing_year = 8,
+};
+}  // namespace inflation_error
 
 // Input of the inflation table into `inflation_rates`: every row with its
 // checks, then the rows sorted by year, a missing year reported and
@@ -25,7 +38,7 @@ class Inflation : public Callback {
   void process_line() override;
   void start() override {}
 
-  // Logs "[ERROR] " + inflation_errors[code] + text.
+  // Logs "[ERROR] " + inflation_errors[code] + text; code is an inflation_error.
   void error(int code, std::string text);
   static bool in_range(int value, int low, int high);
   static bool in_range(double value, double low, double high);

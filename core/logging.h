@@ -19,6 +19,60 @@ extern const std::vector<std::string> error_messages;          // 31 entries
 extern const std::vector<std::string> tracking_number_errors;  // 3 entries
 extern const std::vector<std::string> header_errors;           // 5 entries
 
+// Positions in error_messages: the codes of AbstractAssetInput::error. Rows
+// no input passes keep their places, since the codes are positions.
+namespace input_error {
+enum Code : int {
+  illegal_asset_id = 0,
+  missing_category_name = 1,
+  not_in_name_file = 2,
+  unable_to_process = 3,
+  duplicate_asset_number = 4,
+  first_not_category = 5,
+  not_enough_items = 6,
+  unknown_line = 7,
+  delete_data = 8,
+  errors_in_file = 9,
+  one_name_file_only = 10,
+  header_missing_fields = 11,
+  header_year_missing = 12,
+  header_year_out_of_range = 13,
+  header_missing_information = 14,
+  header_inflation_out_of_range = 15,
+  missing_cost = 16,
+  remaining_life_not_valid = 17,  // then useful life, cost, fully funded, assigned
+  useful_life_not_valid = 18,
+  cost_not_valid = 19,
+  fully_funded_not_valid = 20,
+  assigned_not_valid = 21,
+  missing_total = 22,
+  illegal_operating_fund = 23,  // then replacement fund, total
+  illegal_replacement_fund = 24,
+  illegal_total = 25,
+  total_not_sum_of_funds = 26,
+  too_many_name_errors = 27,
+  tracking_number_too_large = 28,
+  tracking_number_too_small = 29,
+  tracking_number_malformed = 30,
+};
+}  // namespace input_error
+
+// Positions in tracking_number_errors: the results of the asset-number check.
+namespace tracking_error {
+enum Code : int { too_large = 0, too_small = 1, malformed = 2 };
+}  // namespace tracking_error
+
+// Positions in header_errors.
+namespace header_error {
+enum Code : int {
+  missing_fields = 0,
+  year_missing = 1,
+  year_out_of_range = 2,
+  missing_information = 3,
+  inflation_out_of_range = 4,
+};
+}  // namespace header_error
+
 void log_line(const std::string& text);
 void log_error(const std::string& text);  // prefixes "[ERROR] "
 // True once log_error has written a line; the exit status tells it.

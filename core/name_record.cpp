@@ -57,11 +57,11 @@ void tracking_number_error(int code, const std::string& text) {
 
 bool valid_asset_id(const std::string& text) {
   if (text.size() > 10) {
-    tracking_number_error(0, text);
+    tracking_number_error(tracking_error::too_large, text);
     return false;
   }
   if (text.size() < 8) {
-    tracking_number_error(1, text);
+    tracking_number_error(tracking_error::too_small, text);
     return false;
   }
   int dots = 0;
@@ -70,17 +70,17 @@ bool valid_asset_id(const std::string& text) {
     const char c = text[text.size() - 1 - distance];
     if (c == '.') {
       if (dots == 2) {
-        tracking_number_error(2, text);
+        tracking_number_error(tracking_error::malformed, text);
         return false;
       }
       dot_distance[dots++] = distance;
     } else if (c < '0' || c > '9') {
-      tracking_number_error(2, text);
+      tracking_number_error(tracking_error::malformed, text);
       return false;
     }
   }
   if (dots < 2 || dot_distance[0] != 2 || dot_distance[1] != 6) {
-    tracking_number_error(2, text);
+    tracking_number_error(tracking_error::malformed, text);
     return false;
   }
   return true;

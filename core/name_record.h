@@ -15,6 +15,7 @@ bool is_category_id(const std::int64_t& id);
 // True when the text has the written form; otherwise one tracking-number
 // message has been logged.
 bool valid_asset_id(const std::string& text);
+// Logs tracking_number_errors[code] + text; code is a tracking_error.
 void tracking_number_error(int code, const std::string& text);
 
 // The standard name of one asset number. Records of the name tables live

@@ -35,7 +35,7 @@ void Names::start() {
     trace_line();
     return;
   }
-  error(10, "Budget data " + line_reader->tokens[0]);
+  error(input_error::one_name_file_only, "Budget data " + line_reader->tokens[0]);
   driver->reclaim_reader();
 }
 
@@ -57,7 +57,7 @@ void Names::process_line() {
   // A number without any name field is refused rather than given an empty name.
   if (tokens.size() < 3) {
     ++error_count;
-    error(1, tokens[0]);
+    error(input_error::missing_category_name, tokens[0]);
     return;
   }
   name_list->push_back(new Name_Record(pack_asset_id(tokens[1]), tokens[2]));
@@ -74,7 +74,7 @@ bool Names::build_map() {
     Name_Record* record = (*name_list)[i];
     if (i > 0 && record->id() == (*name_list)[i - 1]->id()) {
       ++duplicates;
-      error(4, record->text());
+      error(input_error::duplicate_asset_number, record->text());
     } else {
       (*name_map)[record->id()] = record;
     }
@@ -91,7 +91,7 @@ bool Names::verify_map() {
       continue;
     }
     ++error_count;
-    error(1, record->text());
+    error(input_error::missing_category_name, record->text());
     missing = true;
   }
   return missing;

@@ -65,7 +65,7 @@ void RDA::add_item(Name_Record* record) {
   const int count = line_reader->token_count();
   if (count < 9) {
     ++error_count;
-    error(6, short_line_text(9, count, tokens[0]));
+    error(input_error::not_enough_items, short_line_text(9, count, tokens[0]));
     if (!debug) print_fields(tokens);
     return;
   }
@@ -102,7 +102,7 @@ bool RDA::read_values(double values[5]) {
   for (int i = 0; i < 5; ++i) {
     if (valid[i]) continue;
     ++error_count;
-    error(17 + i, tokens[0]);
+    error(input_error::remaining_life_not_valid + i, tokens[0]);
     all_valid = false;
   }
   return all_valid;
@@ -142,7 +142,7 @@ void RDA::roll_up() {
 bool RDA::has_duplicates() {
   std::sort(seen_ids.begin(), seen_ids.end());
   const std::vector<std::int64_t> repeats = sorted_repeats(seen_ids);
-  for (std::int64_t id : repeats) error(4, rda_name_map.at(id)->text());
+  for (std::int64_t id : repeats) error(input_error::duplicate_asset_number, rda_name_map.at(id)->text());
   return !repeats.empty();
 }
 
@@ -150,7 +150,7 @@ void RDA::end_file() {
   if (current_list->size() == 0 || has_duplicates()) {
     discard_document(current_list);
   } else if (!is_category_id(current_list->at(0)->id())) {
-    error(5, current_list->at(0)->input_name());
+    error(input_error::first_not_category, current_list->at(0)->input_name());
     discard_document(current_list);
   } else {
     rda_documents->push_back(current_list);

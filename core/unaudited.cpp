@@ -36,7 +36,7 @@ void Unaudited::add_asset(Name_Record* record) {
   if (record->is_category() || record->is_subcategory()) {
     if (count < 3) {
       ++error_count;
-      error(1, tokens[0]);
+      error(input_error::missing_category_name, tokens[0]);
       return;
     }
     current_list->add(new Unaudited_Asset(record, tokens[2]));
@@ -44,12 +44,12 @@ void Unaudited::add_asset(Name_Record* record) {
   }
   if (count < 4 || tokens[3].empty()) {
     ++error_count;
-    error(16, tokens[0]);
+    error(input_error::missing_cost, tokens[0]);
     return;
   }
   double amount = 0.0;
   if (!leading_amount(tokens[3], amount)) {
-    error(7, tokens[0]);
+    error(input_error::unknown_line, tokens[0]);
     return;
   }
   current_list->add(new Unaudited_Asset(record, tokens[2], amount));
@@ -60,7 +60,7 @@ bool Unaudited::has_duplicates() {
   ids.reserve(static_cast<std::size_t>(current_list->size()));
   for (int i = 0; i < current_list->size(); ++i) ids.push_back(current_list->at(i)->id());
   const std::vector<std::int64_t> repeats = repeated_ids(ids);
-  for (std::int64_t id : repeats) error(4, unaudited_name_map.at(id)->text());
+  for (std::int64_t id : repeats) error(input_error::duplicate_asset_number, unaudited_name_map.at(id)->text());
   return !repeats.empty();
 }
 
@@ -69,12 +69,12 @@ void Unaudited::end_file() {
   std::string year_text;
   append_right(year_text, std::to_string(current_list->year()), 4);
   if (current_list->size() == 0 || has_duplicates()) {
-    error(8, "Unaudited year " + year_text);
+    error(input_error::delete_data, "Unaudited year " + year_text);
     discard_document(current_list);
   } else if (is_category_id(current_list->at(0)->id())) {
     unaudited_documents->push_back(current_list);
   } else {
-    error(5, current_list->at(0)->standard_report_line());
+    error(input_error::first_not_category, current_list->at(0)->standard_report_line());
     discard_document(current_list);
   }
   current_list = nullptr;

@@ -43,7 +43,6 @@ const std::string budget_analysis_columns =
     std::string(28, ' ') + "Operating" + std::string(6, ' ') + "Replacement\n" + std::string(30, ' ') + "Fund" +
     std::string(12, ' ') + "Fund" + std::string(11, ' ') + "Total";
 const std::string comparison_heading = std::string(33, ' ') + "Comparing revenue - expense";
-const int widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
 
 // 600.000.00 and every number above it are expenses.
 int section_of(const Asset* asset) {
@@ -92,7 +91,7 @@ void Budget_Analysis::print_text(int year, std::ostream& out) {
 }
 
 void Budget_Analysis::analyse(Asset_List& earlier, Asset_List& later, std::ostream& out) {
-  PrintText printer(widths, OReport::is_summary_only(), 3, out);
+  PrintText printer(report_column_widths, OReport::is_summary_only(), 3, out);
   printer.print_line(budget_banner_association + budget_banner_indent + owner->title() + "\n" + budget_banner_for +
                      std::to_string(earlier.year()) + " to " + std::to_string(later.year()));
   compare_years(printer, earlier, later);

@@ -94,7 +94,8 @@ Report_Entry Canonized_Reports::standard_entry(Name_Record& record) {
 }
 
 Audited_Canonized_Report::Audited_Canonized_Report(bool)
-    : Canonized_Reports(audited_name_list, audited_name_map, audited_documents, "Audited_STD_Report", 0, 3, 5, 0) {
+    : Canonized_Reports(audited_name_list, audited_name_map, audited_documents, "Audited_STD_Report", no_columns,
+                        audited_amount_columns, audited_line_fields, same_year_offset) {
   set_name_flag(false);
 }
 
@@ -105,8 +106,8 @@ const std::string& Audited_Canonized_Report::title() { return audited_canonized_
 const std::string* Audited_Canonized_Report::csv_header() { return &audited_canonized_csv_header; }
 
 Unaudited_Canonized_Report::Unaudited_Canonized_Report(bool)
-    : Canonized_Reports(unaudited_name_list, unaudited_name_map, unaudited_documents, "Unaudited_STD_Report", 0, 1,
-                        3, 0) {
+    : Canonized_Reports(unaudited_name_list, unaudited_name_map, unaudited_documents, "Unaudited_STD_Report",
+                        no_columns, unaudited_amount_columns, unaudited_line_fields, same_year_offset) {
   set_name_flag(false);
 }
 
@@ -117,7 +118,8 @@ const std::string& Unaudited_Canonized_Report::title() { return unaudited_canoni
 const std::string* Unaudited_Canonized_Report::csv_header() { return &unaudited_canonized_csv_header; }
 
 RDA_Canonized_Report::RDA_Canonized_Report(bool)
-    : Canonized_Reports(rda_name_list, rda_name_map, rda_documents, "RDA_STD_Report", 2, 3, 7, 0) {
+    : Canonized_Reports(rda_name_list, rda_name_map, rda_documents, "RDA_STD_Report", rda_life_columns,
+                        rda_amount_columns, rda_line_fields, same_year_offset) {
   set_name_flag(false);
 }
 
@@ -130,7 +132,7 @@ const std::string& RDA_Canonized_Report::title() { return rda_canonized_title; }
 const std::string* RDA_Canonized_Report::csv_header() { return &rda_canonized_csv_header; }
 
 std::vector<std::string>* RDA_Canonized_Report::csv_report(int year) {
-  PrintRDACSVCan csv_printer(summary_only, 3, 7);
+  PrintRDACSVCan csv_printer(summary_only, rda_amount_columns, rda_line_fields);
   run_fsm(year, csv_printer);
   return csv_printer.lines();
 }

@@ -64,7 +64,8 @@ std::vector<std::string>* Forensic_Report::csv_report(int year) {
 Budget_Forensic_Report::Budget_Forensic_Report(const Name_List& name_list, const Name_Map& name_map,
                                                Document_List* documents, const std::string& title,
                                                Forensic_Report& report)
-    : OReport(name_list, name_map, documents, title, 0, 0, 0, 0), analysis(new Budget_Analysis(report, *this)) {}
+    : OReport(name_list, name_map, documents, title, no_columns, no_columns, no_columns, same_year_offset),
+      analysis(new Budget_Analysis(report, *this)) {}
 
 Budget_Forensic_Report::~Budget_Forensic_Report() = default;
 

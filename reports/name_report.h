@@ -14,7 +14,8 @@ class Name_Report : public OReport {
  public:
   Name_Report(const std::vector<Name_Record*>& name_list, const std::map<std::int64_t, Name_Record*>& name_map,
               std::vector<Asset_List*>* documents, const std::string& file_name)
-      : OReport(name_list, name_map, documents, file_name, 0, 0, 2, 0) {}
+      : OReport(name_list, name_map, documents, file_name, no_columns, no_columns, row_title_fields,
+                same_year_offset) {}
 
   // One line per name: the number, then the name after one blank for a
   // category and after three for anything else.

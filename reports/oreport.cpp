@@ -1,5 +1,7 @@
 #include "reports/oreport.h"
 
+#include <algorithm>
+#include <iterator>
 #include <locale>
 
 #include "core/logging.h"
@@ -27,6 +29,7 @@ OReport::OReport(const std::vector<Name_Record*>& name_list, const std::map<std:
       life_count(life_columns),
       field_count(line_fields),
       value_count(value_columns) {
+  std::copy(std::begin(report_column_widths), std::end(report_column_widths), column_widths);
   // Numbers written into the buffer keep the classic form; only its buffer
   // gets the user's locale.
   text_buffer.imbue(std::locale::classic());
@@ -42,7 +45,9 @@ OReport::OReport(const std::string& file_name, int year_offset)
       year_offset(year_offset),
       life_count(0),
       field_count(0),
-      value_count(0) {}
+      value_count(0) {
+  std::copy(std::begin(report_column_widths), std::end(report_column_widths), column_widths);
+}
 
 void OReport::set_year_range(const std::vector<Asset_List*>& list) {
   if (list.empty()) return;

@@ -11,11 +11,25 @@
 #include "core/asset.h"
 #include "core/asset_list.h"
 #include "core/name_record.h"
-
-class Print;
+#include "reports/print.h"
 
 // The empty text of reports that have no banner, heading or title of a kind.
 extern const std::string empty_string;
+
+// The column counts that the reports hand to OReport, by kind of document.
+constexpr int no_columns = 0;
+constexpr int rda_life_columns = 2;          // remaining and useful life
+constexpr int audited_amount_columns = 3;    // operating fund, replacement fund, total
+constexpr int rda_amount_columns = 3;        // cost, fully funded, assigned
+constexpr int unaudited_amount_columns = 1;  // cost
+constexpr int row_title_fields = 2;          // number and name
+// A whole colon-separated line: number, name, lives and amounts.
+constexpr int audited_line_fields = row_title_fields + audited_amount_columns;
+constexpr int rda_line_fields = row_title_fields + rda_life_columns + rda_amount_columns;
+constexpr int unaudited_line_fields = row_title_fields + unaudited_amount_columns;
+// Added to a document's year to give its report year.
+constexpr int raw_year_offset = -1;
+constexpr int same_year_offset = 0;
 
 // The report interface through which the commands run a report, and the
 // state every report shares. A report is bound to one kind of document: it
@@ -25,6 +39,8 @@ extern const std::string empty_string;
 // reports). Reports are created with new and destroyed through OReport*.
 class OReport {
  public:
+  // value_columns and line_fields mean what their getters say: the raw
+  // reports pass them the other way round.
   OReport(const std::vector<Name_Record*>& name_list, const std::map<std::int64_t, Name_Record*>& name_map,
           std::vector<Asset_List*>* documents, const std::string& file_name, int life_columns,
           int value_columns, int line_fields, int year_offset);
@@ -64,8 +80,11 @@ class OReport {
   bool has_years() const { return documents != nullptr; }
   int first_year() const { return first; }
   int last_year() const { return last; }
+  // Life columns of one year's colon-separated group: 2 where rows show the two lives, else 0.
   int life_columns() const { return life_count; }
+  // Standard-name reports: the fields of a whole line; raw reports: the amount columns; name lists: 2.
   int line_fields() const { return field_count; }
+  // Standard-name reports: the amount columns; raw reports: the fields of a whole line; name lists: 0.
   int value_columns() const { return value_count; }
   bool set_name_flag(bool value) { return name_flag = value; }
   // The error line of a report year that has no document.
@@ -79,7 +98,7 @@ class OReport {
  protected:
   std::string file_name;
   std::string page_break;
-  int column_widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
+  int column_widths[text_column_count];  // report_column_widths
   std::ostream* out = nullptr;    // the stream of the text operation in progress
   Print* printer = nullptr;       // the printer of the operation in progress
   const std::vector<Name_Record*>& names;

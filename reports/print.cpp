@@ -41,9 +41,15 @@ void PrintText::Line::add_cut(const std::string& text, int width) {
   add_blanks(field_columns(width) - shown);
 }
 
-PrintText::PrintText(const int widths[8], bool summary, int amount_columns, std::ostream& out)
+PrintText::PrintText(const int widths[text_column_count], bool summary, int amount_columns, std::ostream& out)
     : Print(summary, amount_columns), out_(&out) {
-  for (int i = 0; i < 8; ++i) widths_[i] = widths[i];
+  for (int i = 0; i < text_column_count; ++i) widths_[i] = widths[i];
+}
+
+int PrintText::span(int first, int last) const {
+  int width = 0;
+  for (int column = first; column <= last; ++column) width += widths_[column];
+  return width;
 }
 
 void PrintText::end_line() {
@@ -74,7 +80,7 @@ void PrintText::write_amounts(const Report_Entry& row) {
   for (int i = 0; i < amount_columns_; ++i) {
     amount_.clear();
     append_money(amount_, row.amount(i));
-    line_text_.add_right(amount_, widths_[5 + i]);
+    line_text_.add_right(amount_, widths_[first_amount_column + i]);
     line_text_.add(' ');
   }
 }
@@ -87,13 +93,13 @@ void PrintText::append_number(const Report_Entry& row, std::size_t digits) {
     write_asset_id(row.record()->id(), number);
     size = std::min(digits, sizeof number);
   }
-  line_text_.add_right(number, size, widths_[0]);
+  line_text_.add_right(number, size, widths_[number_column]);
 }
 
 void PrintText::write_heading_row(const Report_Entry& row, std::size_t digits) {
   append_number(row, digits);
   line_text_.add(' ');
-  line_text_.add_left(row.name(), widths_[1]);
+  line_text_.add_left(row.name(), widths_[category_column]);
   end_line();
 }
 
@@ -118,7 +124,7 @@ void PrintText::print_subcategory(const Report_Entry& row) {
 void PrintText::write_amount_row(const Report_Entry& row, std::size_t digits) {
   append_number(row, digits);
   line_text_.add(' ');
-  line_text_.add_left(row.name(), widths_[1] + widths_[2] + widths_[3] + widths_[4]);
+  line_text_.add_left(row.name(), span(category_column, useful_life_column));
   line_text_.add("   ", 3);
   write_amounts(row);
   end_line();
@@ -132,7 +138,7 @@ void PrintText::print_item(const Report_Entry& row, const std::string&) {
 
 void PrintText::print_subtotal(const Report_Entry& row, const std::string& label) {
   line_text_.clear();
-  line_text_.add_right(label, widths_[0] + widths_[1] + widths_[2]);
+  line_text_.add_right(label, span(number_column, name_column));
   line_text_.add(" Subtotal ", 10);
   write_amounts(row);
   end_line();
@@ -140,7 +146,7 @@ void PrintText::print_subtotal(const Report_Entry& row, const std::string& label
 
 void PrintText::print_total(const Report_Entry& row, const std::string& label) {
   line_text_.clear();
-  line_text_.add_right(label, widths_[0] + widths_[1] + widths_[2] + widths_[3]);
+  line_text_.add_right(label, span(number_column, remaining_life_column));
   line_text_.add(" Total ", 7);
   write_amounts(row);
   end_line();
@@ -162,17 +168,17 @@ void PrintRDAText::print_item(const Report_Entry& row, const std::string& catego
   line_text_.clear();
   append_number(row);
   line_text_.add(' ');
-  line_text_.add_cut(category_name, widths_[1]);
+  line_text_.add_cut(category_name, widths_[category_column]);
   line_text_.add(' ');
-  line_text_.add_cut(row.name(), widths_[2]);
+  line_text_.add_cut(row.name(), widths_[name_column]);
   line_text_.add(' ');
-  add_life(row.remaining_life(), widths_[3]);
-  add_life(row.useful_life(), widths_[4]);
+  add_life(row.remaining_life(), widths_[remaining_life_column]);
+  add_life(row.useful_life(), widths_[useful_life_column]);
   for (int i = 0; i < amount_columns_; ++i) {
     line_text_.add(' ');
     amount_.clear();
     append_money(amount_, row.amount(i));
-    line_text_.add_right(amount_, widths_[5 + i]);
+    line_text_.add_right(amount_, widths_[first_amount_column + i]);
   }
   end_line();
 }

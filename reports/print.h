@@ -6,6 +6,20 @@
 
 #include "reports/report_entry.h"
 
+// Positions in the column widths of the text printers.
+enum Text_Column : int {
+  number_column = 0,
+  category_column = 1,
+  name_column = 2,
+  remaining_life_column = 3,
+  useful_life_column = 4,
+  first_amount_column = 5,  // the amount columns follow one another
+  text_column_count = 8,
+};
+
+// The column widths of every report's text lines.
+inline constexpr int report_column_widths[text_column_count] = {10, 16, 38, 3, 3, 13, 13, 13};
+
 // The row writer behind every structured report. The state machine and the
 // report bodies say what a row is; the printer decides how it looks and
 // where it goes. With the summary flag set, category, subcategory and item
@@ -40,7 +54,7 @@ class Print {
 class PrintText : public Print {
  public:
   // widths: number, category, name, remaining life, useful life, three amounts.
-  PrintText(const int widths[8], bool summary, int amount_columns, std::ostream& out);
+  PrintText(const int widths[text_column_count], bool summary, int amount_columns, std::ostream& out);
 
   void print_line(const std::string& text) override;
   void print_blank_line() override;
@@ -91,8 +105,10 @@ class PrintText : public Print {
   void append_number(const Report_Entry& row, std::size_t digits = 10);
   // Writes the composed line and its line break.
   void end_line();
+  // The widths of the columns first to last, together.
+  int span(int first, int last) const;
 
-  int widths_[8];
+  int widths_[text_column_count];
   std::ostream* out_;
   Line line_text_;
   std::string amount_;  // one amount's text
@@ -102,7 +118,7 @@ class PrintText : public Print {
 // cut to their columns; used by the reserve-study and standard-name reports.
 class PrintRDAText : public PrintText {
  public:
-  PrintRDAText(const int widths[8], bool summary, int amount_columns, std::ostream& out)
+  PrintRDAText(const int widths[text_column_count], bool summary, int amount_columns, std::ostream& out)
       : PrintText(widths, summary, amount_columns, out) {}
 
   void print_item(const Report_Entry& row, const std::string& category_name) override;

@@ -155,17 +155,18 @@ bool Raw_Reports::subcategory_heading(std::int64_t number, Report_Line_Stack& st
 
 Audited_Report::Audited_Report(bool name_flag)
     : Raw_Reports(audited_name_list, audited_name_map, audited_documents,
-                  name_flag ? "Audited_Normal_Report" : "Audited_RAW_Report", 0, 5, 3, -1) {
+                  name_flag ? "Audited_Normal_Report" : "Audited_RAW_Report", no_columns, audited_line_fields,
+                  audited_amount_columns, raw_year_offset) {
   set_name_flag(name_flag);
 }
 
 void Audited_Report::text_report(int year, std::ostream& out) {
-  PrintText text_printer(column_widths, summary_only, 3, out);
+  PrintText text_printer(column_widths, summary_only, audited_amount_columns, out);
   run_fsm(year, text_printer);
 }
 
 std::vector<std::string>* Audited_Report::csv_report(int year) {
-  PrintCSV csv_printer(summary_only, 5, 3);
+  PrintCSV csv_printer(summary_only, audited_line_fields, audited_amount_columns);
   run_fsm(year, csv_printer);
   return csv_printer.lines();
 }
@@ -178,17 +179,18 @@ const std::string* Audited_Report::csv_header() { return &audited_csv_header; }
 
 Unaudited_Report::Unaudited_Report(bool name_flag)
     : Raw_Reports(unaudited_name_list, unaudited_name_map, unaudited_documents,
-                  name_flag ? "Unaudited_Normal_Report" : "Unaudited_RAW_Report", 0, 3, 1, -1) {
+                  name_flag ? "Unaudited_Normal_Report" : "Unaudited_RAW_Report", no_columns, unaudited_line_fields,
+                  unaudited_amount_columns, raw_year_offset) {
   set_name_flag(name_flag);
 }
 
 void Unaudited_Report::text_report(int year, std::ostream& out) {
-  PrintText text_printer(column_widths, summary_only, 1, out);
+  PrintText text_printer(column_widths, summary_only, unaudited_amount_columns, out);
   run_fsm(year, text_printer);
 }
 
 std::vector<std::string>* Unaudited_Report::csv_report(int year) {
-  PrintCSV csv_printer(summary_only, 3, 1);
+  PrintCSV csv_printer(summary_only, unaudited_line_fields, unaudited_amount_columns);
   run_fsm(year, csv_printer);
   return csv_printer.lines();
 }
@@ -200,18 +202,18 @@ const std::string& Unaudited_Report::title() { return unaudited_title; }
 const std::string* Unaudited_Report::csv_header() { return &unaudited_csv_header; }
 
 RDA_Cat_Report::RDA_Cat_Report(bool name_flag)
-    : Raw_Reports(rda_name_list, rda_name_map, rda_documents, name_flag ? "RDA_Normal_Report" : "RDA_RAW_Report", 2,
-                  7, 3, -1) {
+    : Raw_Reports(rda_name_list, rda_name_map, rda_documents, name_flag ? "RDA_Normal_Report" : "RDA_RAW_Report",
+                  rda_life_columns, rda_line_fields, rda_amount_columns, raw_year_offset) {
   set_name_flag(name_flag);
 }
 
 void RDA_Cat_Report::text_report(int year, std::ostream& out) {
-  PrintRDAText text_printer(column_widths, summary_only, 3, out);
+  PrintRDAText text_printer(column_widths, summary_only, rda_amount_columns, out);
   run_fsm(year, text_printer);
 }
 
 std::vector<std::string>* RDA_Cat_Report::csv_report(int year) {
-  PrintRDACSV csv_printer(summary_only, 7, 3);
+  PrintRDACSV csv_printer(summary_only, rda_line_fields, rda_amount_columns);
   run_fsm(year, csv_printer);
   return csv_printer.lines();
 }

@@ -18,6 +18,7 @@
 // its revenue and expense headings, so that both sections close apart.
 class Raw_Reports : public OReport {
  public:
+  // value_columns is the fields of a whole line here, line_fields the amount columns.
   using OReport::OReport;
 
   void finish() override {}

@@ -88,7 +88,8 @@ struct RDA_Forensic_Report::Step {
 };
 
 RDA_Forensic_Report::RDA_Forensic_Report(Forensic_Report& report)
-    : OReport(rda_name_list, rda_name_map, rda_documents, rda_forensic_title, 2, 3, 7, 0),
+    : OReport(rda_name_list, rda_name_map, rda_documents, rda_forensic_title, rda_life_columns, rda_amount_columns,
+              rda_line_fields, same_year_offset),
       rate(report.get_inflation_row().rda),
       error_band(report.get_error_band()),
       low_limit(report.get_low_limit()),

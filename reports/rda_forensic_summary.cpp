@@ -58,7 +58,7 @@ void RDA_Forensic_Report::text_report(int year, std::ostream& stream) {
 
 void RDA_Forensic_Report::text_comparison(Asset_List& earlier, Asset_List& later, std::ostream& stream) {
   out = &stream;
-  PrintRDAText printer(column_widths, summary_only, 3, stream);
+  PrintRDAText printer(column_widths, summary_only, rda_amount_columns, stream);
   printer.print_line(rda_forensic_banner + std::to_string(earlier.year()) + " to " + std::to_string(later.year()));
   printer.print_line(rda_forensic_column_titles);
   compare_years(printer, earlier, later);

@@ -38,6 +38,9 @@ enum Row {
 // The forensic reports' tolerance band.
 double error_band() { return error_band_of(Report_Commands::delta); }
 
+// The fields of one year's group in an all-years file.
+const int intra_group_fields = 1;
+
 // Quotients of the summary are taken in single precision.
 float share(int count, int total) { return static_cast<float>(count) / static_cast<float>(total); }
 
@@ -49,7 +52,8 @@ float share(int count, int total) { return static_cast<float>(count) / static_ca
 // offset 0: report years are document years. The counts make each year's
 // group of an all-years file one field wide, like the summary lines.
 RDA_Intra_Report::RDA_Intra_Report(bool name_flag)
-    : OReport(rda_name_list, rda_name_map, rda_documents, "RDA_Intra_Report", 0, 1, 3, 0),
+    : OReport(rda_name_list, rda_name_map, rda_documents, "RDA_Intra_Report", no_columns, intra_group_fields,
+              row_title_fields + intra_group_fields, same_year_offset),
       summary_flag(summary_only),
       lower(1 - error_band()),
       upper(1 + error_band()) {
@@ -66,7 +70,7 @@ void RDA_Intra_Report::text_report(int year, std::ostream& stream) {
     report_missing_year(year);
     return;
   }
-  PrintRDAText text_printer(column_widths, summary_flag, 3, stream);
+  PrintRDAText text_printer(column_widths, summary_flag, rda_amount_columns, stream);
   text_printer.print_heading(rda_intra_banner, empty_string, static_cast<unsigned>(heading_year(document->year())));
   check_year(text_printer, *document);
   text_summary(text_printer, *document);

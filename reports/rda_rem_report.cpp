@@ -24,9 +24,6 @@ namespace {
 const std::string rda_rem_title = "RDA Rem Report";
 const std::string rda_rem_csv_header = "rem:use:cost:fully:assign";
 
-// Its own table, though it equals the report's column widths.
-const int rda_column_widths[8] = {10, 16, 38, 3, 3, 13, 13, 13};
-
 RDA_Asset* rda_asset_of(Asset* asset) { return dynamic_cast<RDA_Asset*>(asset); }
 
 // Negative, zero or positive as a sorts before, with or after b; a life that
@@ -79,12 +76,13 @@ bool by_life_standard_name(Asset* a, Asset* b) { return by_life(key_of(a, false)
 bool by_life_input_name(Asset* a, Asset* b) { return by_life(key_of(a, true), key_of(b, true)); }
 
 RDA_Rem_Report::RDA_Rem_Report(bool name_flag, int year_offset)
-    : Raw_Reports(rda_name_list, rda_name_map, rda_documents, "RDA_Life_Report", 2, 7, 3, year_offset) {
+    : Raw_Reports(rda_name_list, rda_name_map, rda_documents, "RDA_Life_Report", rda_life_columns, rda_line_fields,
+                  rda_amount_columns, year_offset) {
   set_name_flag(name_flag);
 }
 
 void RDA_Rem_Report::text_report(int year, std::ostream& out) {
-  PrintRDAText text_printer(rda_column_widths, false, 3, out);
+  PrintRDAText text_printer(report_column_widths, false, rda_amount_columns, out);
   Asset_List* document = year_list(year);
   if (document == nullptr) {
     report_missing_year(year);

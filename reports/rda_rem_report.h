@@ -27,7 +27,7 @@ class RDA_Rem_Report : public Raw_Reports {
  public:
   // Beside a standard-name category report the offset is that report's, so
   // that both pages of a year show the same study.
-  explicit RDA_Rem_Report(bool name_flag, int year_offset = -1);
+  explicit RDA_Rem_Report(bool name_flag, int year_offset = raw_year_offset);
 
   // Item rows are printed in summary mode too; only the heading follows it.
   void text_report(int year, std::ostream& out) override;
