@@ -11,9 +11,6 @@
 
 namespace {
 
-// A row title holds two fields: the number and the name.
-const int title_fields = 2;
-
 std::size_t total_size(const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 2;
@@ -52,8 +49,8 @@ void Report_Commands::write_year_csv(int year, const std::vector<std::string>* t
 void Report_Commands::write_multi_year_csv(const std::vector<std::string>* titles, const std::string* header,
                                            const std::vector<Year_Lines>& years) {
   const int group_fields =
-      std::max(1, titles != nullptr ? report->line_fields() - title_fields : report->value_columns());
-  const std::string indent = titles != nullptr ? colon_run(csv_colons, title_fields) : std::string();
+      std::max(1, titles != nullptr ? report->line_fields() - row_title_fields : report->value_columns());
+  const std::string indent = titles != nullptr ? colon_run(csv_colons, row_title_fields) : std::string();
   const std::string title_sep = colon_run(csv_colons, group_fields);
   std::string text = indent;
   for (const Year_Lines& year : years) {

@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 #include "core/stores.h"
+#include "core/text_fields.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool valid_asset_id(const std::string& text) {
         return false;
       }
       dot_distance[dots++] = distance;
-    } else if (c < '0' || c > '9') {
+    } else if (!is_ascii_digit(c)) {
       tracking_number_error(tracking_error::malformed, text);
       return false;
     }

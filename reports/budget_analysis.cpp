@@ -40,9 +40,9 @@ enum Code { total_assets = 3, total_issues = 4, added = 5, deleted = 6, all_unch
 
 const char* const section_names[2] = {"Revenue", "Expense"};
 const std::string budget_analysis_columns =
-    std::string(28, ' ') + "Operating" + std::string(6, ' ') + "Replacement\n" + std::string(30, ' ') + "Fund" +
-    std::string(12, ' ') + "Fund" + std::string(11, ' ') + "Total";
-const std::string comparison_heading = std::string(33, ' ') + "Comparing revenue - expense";
+    blanks(28) + "Operating" + blanks(6) + "Replacement\n" + blanks(30) + "Fund" + blanks(12) + "Fund" +
+    blanks(11) + "Total";
+const std::string comparison_heading = blanks(33) + "Comparing revenue - expense";
 
 // 600.000.00 and every number above it are expenses.
 int section_of(const Asset* asset) {
