@@ -86,6 +86,22 @@ TEST_F(Multi_Year_Test, SummaryFilesAreNamedSum) {
   run(new Audited_Report(false), "Audited_RAW_Report");
   EXPECT_TRUE(fs::exists("VEK_Reports/2000_Audited_RAW_Report_Sum.txt"));
   EXPECT_TRUE(fs::exists("VEK_Reports/2001_Audited_RAW_Report_Sum.txt"));
+  // The colon-separated files carry the same name, in both forms.
+  const struct {
+    bool multi;
+    std::vector<std::string> files;
+  } cases[] = {
+      {true, {"2000_Audited_RAW_Report_Sum.csv", "2001_Audited_RAW_Report_Sum.csv"}},
+      {false, {"Audited_RAW_Report_Sum.csv"}},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all("VEK_Reports");
+    Report_Commands::set_text(false);
+    Report_Commands::set_csv(true);
+    Report_Commands::set_multi(c.multi);
+    run(new Audited_Report(false), "Audited_RAW_Report");
+    EXPECT_EQ(report_file_names(), c.files) << c.multi;
+  }
 }
 
 TEST_F(Multi_Year_Test, OneTextFileStartsEveryLaterYearWithAFormFeed) {
