@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,14 +41,6 @@ class Multi_Year_Test : public ::testing::Test {
     reset_stores();
   }
 
-  // What the report writes for a year, to compare files with.
-  static std::string text_of(OReport& report, int year) {
-    Output_Capture quiet;
-    std::ostringstream out;
-    report.text_report(year, out);
-    return out.str();
-  }
-
   struct Output {
     std::string console;
     std::string log;
@@ -74,6 +65,7 @@ TEST_F(Multi_Year_Test, PerYearTextFilesInTheFolderItMakes) {
   Report_Commands::set_text(true);
   const std::string console = run(new Audited_Report(true), "Audited_Normal_Report").console;
   Audited_Report same(true);
+  Output_Capture quiet;
   EXPECT_EQ(report_file("2000_Audited_Normal_Report.txt"), text_of(same, 2000));
   EXPECT_EQ(report_file("2001_Audited_Normal_Report.txt"), text_of(same, 2001));
   EXPECT_EQ(std::distance(fs::directory_iterator("VEK_Reports"), fs::directory_iterator()), 2);
