@@ -49,6 +49,9 @@ TEST(Command_Line_Program_Test, BadOptionsExitWithOneAndNoDump) {
       {{"--Year=2005-abc", "--D"},
        "--Year: illegal year must be in range 2005-abc\nUnknown option ?\n" + closing_error,
        "'?' Ambiguous long options\n"},
+      // -Y takes its argument only from its own word: "2005" is an operand
+      // and the year list is empty.
+      {{"-Y", "2005"}, closing_error, ""},
   };
   for (const Bad_Case& c : cases) {
     const Command_Run run = run_words(c.words);
@@ -60,12 +63,15 @@ TEST(Command_Line_Program_Test, BadOptionsExitWithOneAndNoDump) {
 }
 
 TEST(Command_Line_Program_Test, HelpExitsWithZeroOnConsoleAndLog) {
-  const std::vector<std::string> words[] = {{"--Help"}, {"-H"}, {"-h"}, {"-Z", "-H"}, {"--he", "--Reports=xyz"}};
+  // The run ends at the help, before a later bad option is complained about.
+  const std::vector<std::string> words[] = {{"--Help"},     {"-H"}, {"-h"}, {"-Z", "-H"}, {"--he", "--Reports=xyz"},
+                                            {"--Help", "-x"}};
   for (const std::vector<std::string>& word : words) {
     const Command_Run run = run_words(word);
-    EXPECT_EQ(run.status, 0) << word[0];
-    EXPECT_EQ(run.out, echo(word) + help_text());
-    EXPECT_EQ(run.log, help_text()) << word[0];
+    EXPECT_EQ(run.status, 0) << shown(word);
+    EXPECT_EQ(run.out, echo(word) + help_text()) << shown(word);
+    EXPECT_EQ(run.log, help_text()) << shown(word);
+    EXPECT_EQ(run.err, "") << shown(word);
   }
 }
 
@@ -109,6 +115,23 @@ TEST(Command_Line_Program_Test, PrintsTheDumpOnTheConsoleOnly) {
     EXPECT_EQ(run.log.find("Report_Commands"), std::string::npos);
     EXPECT_EQ(run.log.substr(run.log.size() - complete.size() + 1), complete.substr(1));
   }
+}
+
+// With the trace switch on, the reports start by logging the dump again:
+// twice on the console, once in the log.
+TEST(Command_Line_Program_Test, TracedRunLogsTheDumpOnce) {
+  const std::string dump =
+      "\nReport_Commands\nYears              2013 to 2013\ndelta              0.00%\n"
+      "max_cost_change    5.00\nbegin              2013\nend                2013\ncanonized report   RAW \n"
+      "csv                No CSV\ntext               Human Readable File\nmulti              Year-by-Year\n"
+      "name_flag          Canonical\n\n\n";
+  const Command_Run run = run_words({"-Z", "--Reports=unaudited", "--Year=2013"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out.substr(0, 19 + 2 * dump.size()), "[4]  ./brenvik  -Z\n" + dump + dump);
+  EXPECT_EQ(run.out.find("Report_Commands", 19 + 2 * dump.size()), std::string::npos);
+  EXPECT_EQ(run.log.substr(0, dump.size()), dump);
+  EXPECT_EQ(run.log.find("Report_Commands", dump.size()), std::string::npos);
 }
 
 TEST(Command_Line_Program_Test, YearsOutsideTheBuiltInDocumentsExitWithOne) {

@@ -1,7 +1,5 @@
 #include "commands/command_line_test_support.h"
 
-#include <iostream>
-
 #include "commands/command_line.h"
 #include "commands/report_commands.h"
 #include "core/test_support.h"
@@ -27,18 +25,13 @@ std::vector<std::string> Argument_Vector::words() const {
   return words;
 }
 
-Error_Capture::Error_Capture() : saved_(std::cerr.rdbuf(text_.rdbuf())) {}
-
-Error_Capture::~Error_Capture() { std::cerr.rdbuf(saved_); }
-
 Parse_Run parse_words(const std::vector<std::string>& words) {
   Argument_Vector arguments(words);
   Command_Queue queue;
   Output_Capture output;
-  Error_Capture errors;
   Command_Line command_line(&queue);
   const bool accepted = command_line.parse(arguments.argc(), arguments.argv());
-  return Parse_Run{accepted, output.console(), output.log(), errors.text()};
+  return Parse_Run{accepted, output.console(), output.log(), output.errors()};
 }
 
 void push_years(Document_List* documents, std::initializer_list<int> years) {

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -38,20 +36,6 @@ class Argument_Vector {
  private:
   std::vector<std::vector<char>> words_;
   std::vector<char*> pointers_;
-};
-
-// Captures what goes to std::cerr while it lives.
-class Error_Capture {
- public:
-  Error_Capture();
-  ~Error_Capture();
-  Error_Capture(const Error_Capture&) = delete;
-  Error_Capture& operator=(const Error_Capture&) = delete;
-  std::string text() const { return text_.str(); }
-
- private:
-  std::ostringstream text_;
-  std::streambuf* saved_;
 };
 
 struct Parse_Run {

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,14 +41,6 @@ class Multi_Year_Test : public ::testing::Test {
     reset_stores();
   }
 
-  // What the report writes for a year, to compare files with.
-  static std::string text_of(OReport& report, int year) {
-    Output_Capture quiet;
-    std::ostringstream out;
-    report.text_report(year, out);
-    return out.str();
-  }
-
   struct Output {
     std::string console;
     std::string log;
@@ -74,6 +65,7 @@ TEST_F(Multi_Year_Test, PerYearTextFilesInTheFolderItMakes) {
   Report_Commands::set_text(true);
   const std::string console = run(new Audited_Report(true), "Audited_Normal_Report").console;
   Audited_Report same(true);
+  Output_Capture quiet;
   EXPECT_EQ(report_file("2000_Audited_Normal_Report.txt"), text_of(same, 2000));
   EXPECT_EQ(report_file("2001_Audited_Normal_Report.txt"), text_of(same, 2001));
   EXPECT_EQ(std::distance(fs::directory_iterator("VEK_Reports"), fs::directory_iterator()), 2);
@@ -86,6 +78,22 @@ TEST_F(Multi_Year_Test, SummaryFilesAreNamedSum) {
   run(new Audited_Report(false), "Audited_RAW_Report");
   EXPECT_TRUE(fs::exists("VEK_Reports/2000_Audited_RAW_Report_Sum.txt"));
   EXPECT_TRUE(fs::exists("VEK_Reports/2001_Audited_RAW_Report_Sum.txt"));
+  // The colon-separated files carry the same name, in both forms.
+  const struct {
+    bool multi;
+    std::vector<std::string> files;
+  } cases[] = {
+      {true, {"2000_Audited_RAW_Report_Sum.csv", "2001_Audited_RAW_Report_Sum.csv"}},
+      {false, {"Audited_RAW_Report_Sum.csv"}},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all("VEK_Reports");
+    Report_Commands::set_text(false);
+    Report_Commands::set_csv(true);
+    Report_Commands::set_multi(c.multi);
+    run(new Audited_Report(false), "Audited_RAW_Report");
+    EXPECT_EQ(report_file_names(), c.files) << c.multi;
+  }
 }
 
 TEST_F(Multi_Year_Test, OneTextFileStartsEveryLaterYearWithAFormFeed) {

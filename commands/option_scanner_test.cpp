@@ -7,6 +7,7 @@
 
 #include "commands/command_line_test_support.h"
 #include "commands/option_handlers.h"
+#include "core/test_support.h"
 
 namespace {
 
@@ -37,10 +38,10 @@ Scan_Run scan(const std::vector<std::string>& words, const char* shorts = nullpt
   if (shorts == nullptr) shorts = short_options.c_str();
   Argument_Vector arguments(words);
   Scan_Run run;
-  Error_Capture errors;
+  Output_Capture errors;
   for (int c; (c = next_option(arguments.argc(), arguments.argv(), shorts, longs)) != -1;)
     run.items.push_back(Handed_Out{c, option_argument});
-  run.errors = errors.text();
+  run.errors = errors.errors();
   run.words = arguments.words();
   reset_option_scanner();
   return run;
@@ -163,7 +164,7 @@ TEST(Option_Scanner_Test, MatchesCaseOnlyWhenAsked) {
   reset_option_scanner();
   set_option_case_mode("lc");
   Argument_Vector words({"-h"});
-  Error_Capture errors;
+  Output_Capture quiet;
   EXPECT_EQ(next_option(words.argc(), words.argv(), short_options.c_str(), long_options.data()), '?');
   reset_option_scanner();
 }

@@ -9,6 +9,7 @@
 #include "core/logging.h"
 #include "core/names.h"
 #include "core/rda.h"
+#include "core/stores.h"
 #include "core/test_support.h"
 #include "core/unaudited.h"
 
@@ -81,6 +82,25 @@ TEST_F(Brenvik_Test, UnknownDocumentIsReportedLineByLineAndSkipped) {
   feed_catalogue({document_of({"odd.csv", "ODD:2001:3.5", "1:x", "2:y", "3:z"})});
   const std::string error = "[ERROR] Unrecognized File Header = File ignored\n";
   EXPECT_EQ(capture.console(), error + "ODD        2001             3.5                                  \n" + error + "1          x                \n" + error + "2          y                \n" + error + "3          z                \n");
+  EXPECT_EQ(line_reader->callback(), driver);
+  create_inputs();
+}
+
+// A later line of an unknown document that carries a known tag is taken as
+// that input's header: the input gets the rest of the document and its
+// end (the map is built there).
+TEST_F(Brenvik_Test, UnknownDocumentHandsOverAtAKnownTag) {
+  Output_Capture capture;
+  delete_inputs();
+  feed_catalogue({document_of({"odd.csv", "ODD:2001:3.5", "Audited_Names:0", "500.000.00:Revenues",
+                               "505.000.00:Assessments"}),
+                  document_of({"RDA_Names.csv", "RDA_Names:0", "10.000.00:Parking Lot"})});
+  EXPECT_EQ(capture.console(), "[ERROR] Unrecognized File Header = File ignored\n"
+                               "ODD        2001             3.5                                  \n");
+  ASSERT_EQ(audited_name_list.size(), 2u);
+  EXPECT_EQ(audited_name_map.size(), 2u);
+  EXPECT_EQ(audited_name_list[1]->name(), "Assessments");
+  EXPECT_EQ(rda_name_list.size(), 1u);
   EXPECT_EQ(line_reader->callback(), driver);
   create_inputs();
 }

@@ -29,7 +29,19 @@ class Recording_Callback : public Callback {
   std::vector<int> counts;
 };
 
-TEST(Line_Reader_Test, SplitKeepsEveryField) {
+// A reader whose current callback records every call.
+class Line_Reader_Test : public ::testing::Test {
+ protected:
+  Line_Reader_Test() {
+    callback_.line_reader_ = &reader_;
+    reader_.set_callback(&callback_);
+  }
+
+  Line_Reader reader_{':'};
+  Recording_Callback callback_;
+};
+
+TEST_F(Line_Reader_Test, SplitKeepsEveryField) {
   struct Case {
     std::string text;
     Tokens fields;
@@ -43,24 +55,22 @@ TEST(Line_Reader_Test, SplitKeepsEveryField) {
       {" a : b ", {" a ", " b "}},
       {"1999_Audited.csv::::", {"1999_Audited.csv", "", "", "", ""}},
   };
-  Line_Reader reader(':');
   for (const Case& c : cases) {
     Tokens fields;
-    reader.split(c.text, fields);
+    reader_.split(c.text, fields);
     EXPECT_EQ(fields, c.fields) << "text: \"" << c.text << "\"";
   }
 }
 
-TEST(Line_Reader_Test, SplitAppendsWithoutClearing) {
-  Line_Reader reader(':');
+TEST_F(Line_Reader_Test, SplitAppendsWithoutClearing) {
   Tokens fields = {"kept"};
-  reader.split("x:y", fields);
+  reader_.split("x:y", fields);
   EXPECT_EQ(fields, (Tokens{"kept", "x", "y"}));
 }
 
 // The text may be a field of the vector it grows, which then moves; short
 // and long texts live in different places of a string.
-TEST(Line_Reader_Test, SplitsAFieldOfItsOwnVector) {
+TEST_F(Line_Reader_Test, SplitsAFieldOfItsOwnVector) {
   const std::string long_field(40, 'z');
   struct Case {
     std::string text;
@@ -70,36 +80,31 @@ TEST(Line_Reader_Test, SplitsAFieldOfItsOwnVector) {
       {"a:b:c:d:e:f:g:h:i", {"a", "b", "c", "d", "e", "f", "g", "h", "i"}},
       {long_field + "::" + long_field, {long_field, "", long_field}},
   };
-  Line_Reader reader(':');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Tokens fields = {c.text};
     fields.shrink_to_fit();
-    reader.split(fields[0], fields);
+    reader_.split(fields[0], fields);
     Tokens expected = {c.text};
     expected.insert(expected.end(), c.fields.begin(), c.fields.end());
     EXPECT_EQ(fields, expected);
   }
 }
 
-TEST(Line_Reader_Test, StripCrRemovesEveryCarriageReturn) {
+TEST_F(Line_Reader_Test, StripCrRemovesEveryCarriageReturn) {
   EXPECT_EQ(Line_Reader::strip_cr("a\rb:c\r\r"), "ab:c");
   EXPECT_EQ(Line_Reader::strip_cr("\r"), "");
   EXPECT_EQ(Line_Reader::strip_cr("plain"), "plain");
 }
 
-TEST(Line_Reader_Test, FeedsTokensLineNumbersAndCallsInOrder) {
-  Line_Reader reader(':');
-  Recording_Callback callback;
-  callback.line_reader_ = &reader;
-  reader.set_callback(&callback);
+TEST_F(Line_Reader_Test, FeedsTokensLineNumbersAndCallsInOrder) {
   const Catalogue catalogue = {
       {"first.csv::", "TAG:1\r", "", "no colon", "a:b:\r", ":lead"},
       {"second.csv"},
   };
-  EXPECT_TRUE(reader.read_all(catalogue));
+  EXPECT_TRUE(reader_.read_all(catalogue));
 
-  EXPECT_EQ(callback.calls,
+  EXPECT_EQ(callback_.calls,
             (std::vector<std::string>{"begin", "begin_file first.csv", "line 1", "line 2", "line 3", "line 4",
                                       "line 5", "end_file", "begin_file second.csv", "end_file", "end"}));
   const std::vector<Tokens> expected = {
@@ -109,18 +114,14 @@ TEST(Line_Reader_Test, FeedsTokensLineNumbersAndCallsInOrder) {
       {"a:b:", "a", "b", ""},
       {":lead", "", "lead"},
   };
-  EXPECT_EQ(callback.lines, expected);
-  EXPECT_EQ(callback.counts, (std::vector<int>{3, 2, 2, 4, 3}));
+  EXPECT_EQ(callback_.lines, expected);
+  EXPECT_EQ(callback_.counts, (std::vector<int>{3, 2, 2, 4, 3}));
 }
 
 // The token strings are reused from line to line: long fields, narrower and
 // wider lines must leave nothing of an earlier line behind.
-TEST(Line_Reader_Test, ReusedTokensHoldOnlyTheCurrentLine) {
-  Line_Reader reader(':');
-  Recording_Callback callback;
-  callback.line_reader_ = &reader;
-  reader.set_callback(&callback);
-  reader.read_all({{"doc.csv", "a field longer than any buffer:and another long one:c", "x:y", "",
+TEST_F(Line_Reader_Test, ReusedTokensHoldOnlyTheCurrentLine) {
+  reader_.read_all({{"doc.csv", "a field longer than any buffer:and another long one:c", "x:y", "",
                     "1:2:3:4:5\r", "short\r:again a rather long field"}});
   const std::vector<Tokens> expected = {
       {"a field longer than any buffer:and another long one:c", "a field longer than any buffer",
@@ -130,19 +131,38 @@ TEST(Line_Reader_Test, ReusedTokensHoldOnlyTheCurrentLine) {
       {"1:2:3:4:5", "1", "2", "3", "4", "5"},
       {"short:again a rather long field", "short", "again a rather long field"},
   };
-  EXPECT_EQ(callback.lines, expected);
-  EXPECT_EQ(callback.counts, (std::vector<int>{4, 3, 2, 6, 3}));
+  EXPECT_EQ(callback_.lines, expected);
+  EXPECT_EQ(callback_.counts, (std::vector<int>{4, 3, 2, 6, 3}));
 }
 
-TEST(Line_Reader_Test, LineZeroHoldsOnlyItsFields) {
-  Line_Reader reader(':');
-  Recording_Callback callback;
-  callback.line_reader_ = &reader;
-  reader.set_callback(&callback);
-  reader.read_all({{"1999_Audited.csv::::"}});
-  EXPECT_EQ(reader.tokens, (Tokens{"1999_Audited.csv", "", "", "", ""}));
-  EXPECT_EQ(reader.file_name(), "1999_Audited.csv");
-  EXPECT_EQ(reader.line_number(), 0);
+// Line 0 is read as it stands after its carriage returns are removed, so a
+// document saved with Windows line ends keeps its file name.
+TEST_F(Line_Reader_Test, LineZeroHoldsOnlyItsFields) {
+  const struct {
+    const char* line_0;
+    Tokens fields;
+  } cases[] = {
+      {"1999_Audited.csv::::", {"1999_Audited.csv", "", "", "", ""}},
+      {"2000_RDA.csv", {"2000_RDA.csv"}},
+      {"2000_RDA.csv\r", {"2000_RDA.csv"}},
+      {"20\r01_RDA.csv:\r:x\r", {"2001_RDA.csv", "", "x"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line_0);
+    reader_.read_all({{c.line_0}});
+    EXPECT_EQ(reader_.tokens, c.fields);
+    EXPECT_EQ(reader_.file_name(), c.fields[0]);
+    EXPECT_EQ(reader_.line_number(), 0);
+  }
+}
+
+// No document of the catalogue is empty; one would be announced with an
+// empty file name and leave the next document as it is.
+TEST_F(Line_Reader_Test, AnEmptyDocumentIsAnnouncedWithAnEmptyName) {
+  EXPECT_TRUE(reader_.read_all({{}, {"next.csv", "a:b"}}));
+  EXPECT_EQ(callback_.calls, (std::vector<std::string>{"begin", "begin_file ", "end_file", "begin_file next.csv",
+                                                      "line 1", "end_file", "end"}));
+  EXPECT_EQ(callback_.lines, (std::vector<Tokens>{{"a:b", "a", "b"}}));
 }
 
 // Each line goes to the callback current at that moment, as the header
@@ -156,16 +176,14 @@ class Switching_Callback : public Recording_Callback {
   Callback* next = nullptr;
 };
 
-TEST(Line_Reader_Test, CallbackMayChangeBetweenLines) {
-  Line_Reader reader(':');
+TEST_F(Line_Reader_Test, CallbackMayChangeBetweenLines) {
   Switching_Callback first;
-  Recording_Callback second;
-  first.line_reader_ = second.line_reader_ = &reader;
-  first.next = &second;
-  reader.set_callback(&first);
-  reader.read_all({{"doc.csv", "HEADER:1", "record:2", "record:3"}});
+  first.line_reader_ = &reader_;
+  first.next = &callback_;
+  reader_.set_callback(&first);
+  reader_.read_all({{"doc.csv", "HEADER:1", "record:2", "record:3"}});
   EXPECT_EQ(first.calls, (std::vector<std::string>{"begin", "begin_file doc.csv", "line 1"}));
-  EXPECT_EQ(second.calls, (std::vector<std::string>{"line 2", "line 3", "end_file", "end"}));
+  EXPECT_EQ(callback_.calls, (std::vector<std::string>{"line 2", "line 3", "end_file", "end"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "core/input_test_support.h"
@@ -90,6 +91,29 @@ TEST(Names_Test, KeepsFirstRecordOfRepeatedNumber) {
   EXPECT_EQ(unaudited_name_list[2]->name(), "Other Income B");
   EXPECT_EQ(unaudited_name_map.size(), 2u);
   EXPECT_EQ(named(unaudited_name_map, "540.000.10"), unaudited_name_list[1]);
+}
+
+// Past 16 records the sort is no longer a plain insertion sort, so only a
+// stable one keeps repeated numbers in table order here.
+TEST(Names_Test, KeepsFirstRecordOfRepeatedNumberInALongTable) {
+  const char* const numbers[] = {"890.000.00", "840.002.01", "700.000.00", "640.000.01",
+                                 "600.000.00", "505.000.01", "500.000.00", "100.000.00"};
+  const char* const rounds[] = {"first", "second", "third"};
+  Document table = {"Audited_Names.csv", "Audited_Names:0"};
+  for (const char* round : rounds)
+    for (const char* number : numbers) table.push_back(std::string(number) + ":" + round);
+  const std::string console = console_of_feed({table});
+
+  std::string expected;
+  for (auto number = std::rbegin(numbers); number != std::rend(numbers); ++number)
+    for (const char* round : {"second", "third"})
+      expected += "[ERROR] Duplicate Asset Number for " + std::string(*number) + " " + round + "\n";
+  EXPECT_EQ(console, expected + "[ERROR] One or more errors detected processing the Budget Assets.\n");
+  ASSERT_EQ(audited_name_list.size(), 24u);
+  EXPECT_EQ(audited_name_map.size(), 8u);
+  for (std::size_t i = 0; i < audited_name_list.size(); ++i)
+    EXPECT_EQ(audited_name_list[i]->name(), rounds[i % 3]) << i;
+  for (const char* number : numbers) EXPECT_EQ(named(audited_name_map, number)->name(), "first") << number;
 }
 
 TEST(Names_Test, RefusesSecondTableOfAKind) {

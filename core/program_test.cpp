@@ -28,6 +28,21 @@ TEST(Program_Test, TheNextRunTruncatesTheLog) {
   EXPECT_EQ(read_file(first.folder + "/brenvik.log"), log);
 }
 
+// A folder in the log's place: the log is lost, the console gets every line.
+TEST(Program_Test, ALogThatCannotBeOpenedLeavesTheConsoleWhole) {
+  const Program_Run first = run_program("--Reports=unaudited --Year=2013");
+  ASSERT_EQ(first.exit_status, 0);
+  std::filesystem::remove(first.folder + "/brenvik.log");
+  std::filesystem::remove_all(first.folder + "/VEK_Reports");
+  std::filesystem::create_directory(first.folder + "/brenvik.log");
+  const Program_Run second = rerun_program(first.folder, "--Reports=unaudited --Year=2013");
+  EXPECT_EQ(second.exit_status, 0);
+  EXPECT_EQ(second.err, "");
+  EXPECT_EQ(second.out, first.out);
+  EXPECT_TRUE(std::filesystem::is_empty(first.folder + "/brenvik.log"));
+  EXPECT_TRUE(std::filesystem::exists(first.folder + "/VEK_Reports/2013_Unaudited_RAW_Report.txt"));
+}
+
 TEST(Program_Test, RunsWithALocaleThatIsNotInstalled) {
   const Program_Run run = run_program("", "LANG=xx_YY.UTF-8 LC_ALL=xx_YY.UTF-8");
   EXPECT_EQ(run.exit_status, 0) << run.err;

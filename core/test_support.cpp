@@ -15,9 +15,11 @@
 
 Output_Capture::Output_Capture()
     : saved_console_(std::cout.rdbuf(console_.rdbuf())),
-      saved_log_(static_cast<std::ostream&>(*get_log_stream()).rdbuf(log_.rdbuf())) {}
+      saved_log_(static_cast<std::ostream&>(*get_log_stream()).rdbuf(log_.rdbuf())),
+      saved_errors_(std::cerr.rdbuf(errors_.rdbuf())) {}
 
 Output_Capture::~Output_Capture() {
+  std::cerr.rdbuf(saved_errors_);
   std::cout.rdbuf(saved_console_);
   static_cast<std::ostream&>(*get_log_stream()).rdbuf(saved_log_);
 }
@@ -25,6 +27,7 @@ Output_Capture::~Output_Capture() {
 void Output_Capture::clear() {
   console_.str("");
   log_.str("");
+  errors_.str("");
 }
 
 void prepare_feed() {

@@ -11,7 +11,8 @@
 
 // Test helpers shared by every suite.
 
-// Captures what goes to the console and to the log while it lives.
+// Captures what goes to the console, to the log and to std::cerr while it
+// lives.
 class Output_Capture {
  public:
   Output_Capture();
@@ -21,13 +22,16 @@ class Output_Capture {
 
   std::string console() const { return console_.str(); }
   std::string log() const { return log_.str(); }
+  std::string errors() const { return errors_.str(); }
   void clear();
 
  private:
   std::ostringstream console_;
   std::ostringstream log_;
+  std::ostringstream errors_;
   std::streambuf* saved_console_;
   std::streambuf* saved_log_;
+  std::streambuf* saved_errors_;
 };
 
 // Resets the stores, makes the driver (made on first use) the reader's

@@ -67,7 +67,10 @@ TEST_F(Raw_Reports_Test, AuditedYearWithRaisedHeadingsAndASubcategoryAmount) {
   Audited_Report report(true);
   std::ostringstream out;
   Output_Capture capture;
+  const std::vector<Asset*> document_order = *(*audited_documents)[0]->assets();
   report.text_report(2000, out);
+  // The report sorts a copy: the stored document keeps its record order.
+  EXPECT_EQ(*(*audited_documents)[0]->assets(), document_order);
   std::vector<std::string> expected = lines_of(audited_report_banner);
   expected.back() += "2000";
   for (const std::string& line : lines_of(audited_report_detail_heading)) expected.push_back(line);
@@ -186,11 +189,14 @@ void add_budget_names() {
              "700.003.02:Storm"});
 }
 
-std::vector<std::string> budget_rows(int report_year) {
+// The rows under the page heading; what reached the console goes to
+// `console` when one is given.
+std::vector<std::string> budget_rows(int report_year, std::string* console = nullptr) {
   Unaudited_Report report(true);
   std::ostringstream out;
-  Output_Capture quiet;
+  Output_Capture capture;
   report.text_report(report_year, out);
+  if (console != nullptr) *console = capture.console();
   const std::vector<std::string> rows = squeezed(out.str());
   return std::vector<std::string>(rows.begin() + 6, rows.end());
 }
@@ -244,13 +250,14 @@ TEST_F(Raw_Reports_Test, MissingRevenueOrExpenseHeadingIsRaised) {
 // An item that opens a category and lies in a subcategory is printed inside
 // it: the subcategory heading is raised right after the category's, and the
 // subtotal adds up the whole subcategory. A subcategory the map lacks is
-// passed over.
+// passed over, without an error line.
 TEST_F(Raw_Reports_Test, ItemOpeningACategoryInsideASubcategory) {
   add_budget_names();
   add_unaudited_year(2012, {"500.000.00:INCOME", "505.000.01:Dues:9000", "600.000.00:EXPENSES",
                             "680.001.01:Social Events:2500", "680.001.02:Newsletter:1200",
                             "680.002.01:Printing:4500", "700.003.01:Flood:10", "700.003.02:Storm:20"});
-  EXPECT_EQ(budget_rows(2011),
+  std::string console;
+  EXPECT_EQ(budget_rows(2011, &console),
             (std::vector<std::string>{"500 INCOME", "505 Assessments", "505.000.01 Dues $9,000.00",
                                       "Assessments Total $9,000.00", "Revenue Total $9,000.00", "600 EXPENSES",
                                       "680 Communications", "", "680.001 Community",
@@ -260,6 +267,7 @@ TEST_F(Raw_Reports_Test, ItemOpeningACategoryInsideASubcategory) {
                                       "Communications Total $8,200.00", "700 Insurance", "700.003.01 Flood $10.00",
                                       "700.003.02 Storm $20.00", "Insurance Total $30.00",
                                       "Expense Total $8,230.00", "Excess(deficiency) Total $770.00"}));
+  EXPECT_EQ(console, "Start of FSM for 2012 Unaudited_Normal_Report\nEnd of FSM for Unaudited_Normal_Report\n\n");
   Unaudited_Report report(false);
   Output_Capture quiet;
   const std::vector<std::string> lines = taken(report.csv_report(2011));
