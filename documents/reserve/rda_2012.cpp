@@ -1,5 +1,4 @@
-// Embedded document: the 2012 reserve study. Generated data, one string per
-// line of the study: regenerate it rather than edit it by hand.
+// Embedded document, generated data: the 2012 reserve study.
 #include "documents/budget/embedded_document.h"
 
 namespace {
