@@ -11,6 +11,7 @@
 #include "reports/forensic_report.h"
 #include "reports/forensic_support.h"
 #include "reports/oreport.h"
+#include "reports/report_fsm.h"
 #include "reports/print.h"
 #include "reports/print_csv.h"
 
@@ -46,8 +47,7 @@ const std::string comparison_heading = blanks(33) + "Comparing revenue - expense
 
 // 600.000.00 and every number above it are expenses.
 int section_of(const Asset* asset) {
-  static const std::int64_t expense_id = pack_asset_id("600.000.00");
-  return asset->id() >= expense_id ? 1 : 0;
+  return asset->id() >= expense_heading_id ? 1 : 0;
 }
 
 // Headings are passed over; an audited line booked on a subcategory number

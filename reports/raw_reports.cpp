@@ -16,9 +16,6 @@ const std::string audited_csv_header = "AssetID:Category/Subcategory Name:Op:Rep
 const std::string unaudited_csv_header = "AssetID:Category/Subcategory Name:Cost:";
 const std::string rda_cat_csv_header = "AssignID:Category/Subcategory Name:rem:use:cost:fully:assign:";
 
-const std::int64_t revenue_id = pack_asset_id("500.000.00");
-const std::int64_t expense_id = pack_asset_id("600.000.00");
-
 }  // namespace
 
 // The state of one run: the machine, its stack, the category and
@@ -39,12 +36,13 @@ namespace {
 // headings, or its sections would not close with their own totals.
 void find_missing_sections(const std::vector<Asset*>& sorted_asset, bool& revenue, bool& expense) {
   revenue = expense = false;
-  if (sorted_asset.empty() || sorted_asset.front()->id() >= expense_id || sorted_asset.back()->id() < expense_id)
+  if (sorted_asset.empty() || sorted_asset.front()->id() >= expense_heading_id ||
+      sorted_asset.back()->id() < expense_heading_id)
     return;
   revenue = expense = true;
   for (const Asset* asset : sorted_asset) {
-    if (asset->id() == revenue_id) revenue = false;
-    if (asset->id() == expense_id) expense = false;
+    if (asset->id() == revenue_heading_id) revenue = false;
+    if (asset->id() == expense_heading_id) expense = false;
   }
 }
 
@@ -80,14 +78,14 @@ void Raw_Reports::feed_fsm(Print& printer, Asset_List& document, Report_Fsm& fsm
 // The revenue heading comes before the first row, the expense heading before
 // the first row from its number up, raised or not.
 void Raw_Reports::feed_asset(Asset* asset, Feed& feed) {
-  if (feed.raise_revenue) raise_section(revenue_id, feed);
-  if (feed.raise_expense && asset->id() >= expense_id) raise_section(expense_id, feed);
+  if (feed.raise_revenue) raise_section(revenue_heading_id, feed);
+  if (feed.raise_expense && asset->id() >= expense_heading_id) raise_section(expense_heading_id, feed);
   const Report_Entry row = asset->is_item() ? item_row(asset, feed) : heading_row(asset, feed);
   feed.fsm.delta(row, feed.stack);
 }
 
 void Raw_Reports::raise_section(std::int64_t number, Feed& feed) {
-  (number == revenue_id ? feed.raise_revenue : feed.raise_expense) = false;
+  (number == revenue_heading_id ? feed.raise_revenue : feed.raise_expense) = false;
   category_heading(number, feed.stack, feed.fsm);
   feed.category = feed.subcategory = number;
 }

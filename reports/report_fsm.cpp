@@ -3,6 +3,9 @@
 #include "core/logging.h"
 #include "core/stores.h"
 
+const std::int64_t revenue_heading_id = pack_asset_id("500.000.00");
+const std::int64_t expense_heading_id = pack_asset_id("600.000.00");
+
 namespace {
 
 using State = Report_Fsm::State;
@@ -50,9 +53,6 @@ const Transition table[12][6] = {
      {State::NULLIECS, Action::ERROR}, {State::NULLIECS, Action::ERROR}, {State::START, Action::ACT06}},
 };
 
-const std::int64_t revenue_id = pack_asset_id("500.000.00");
-const std::int64_t expense_id = pack_asset_id("600.000.00");
-
 // The steps the actions are made of, in the order they run.
 enum Step {
   END,           // no further step
@@ -97,8 +97,8 @@ const Step action_steps[][5] = {
 Report_Fsm::Event Report_Fsm::event_of(const Report_Entry& row) {
   // The category flag wins over any other flag a record might carry.
   if (row.is_category()) {
-    if (row.id() == revenue_id) return I;
-    if (row.id() == expense_id) return E;
+    if (row.id() == revenue_heading_id) return I;
+    if (row.id() == expense_heading_id) return E;
     return C;
   }
   if (row.is_subcategory()) return row.is_item() ? F : S;

@@ -1,6 +1,7 @@
 #ifndef REPORTS_REPORT_FSM_H_
 #define REPORTS_REPORT_FSM_H_
 
+#include <cstdint>
 #include <string>
 
 #include "reports/print.h"
@@ -12,6 +13,11 @@
 // printer and keeps the running sums on the caller's stack. A document
 // with revenue (500.000.00) and expense (600.000.00) categories ends with
 // their totals and the excess; any other ends with a grand total.
+
+// The numbers of the revenue and expense headings (the events I and E).
+extern const std::int64_t revenue_heading_id;
+extern const std::int64_t expense_heading_id;
+
 class Report_Fsm {
  public:
   enum State { START, NULLC, NULLCA, NULLCS, NULLI, NULLIC, NULLICA, NULLICS, NULLIE, NULLIEC, NULLIECA, NULLIECS };
