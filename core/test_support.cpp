@@ -63,43 +63,9 @@ struct Run_Folders {
 };
 Run_Folders run_folders;
 
-Program_Run run_in(const std::string& folder, const std::string& arguments, const std::string& environment) {
-  const std::string command = "cd '" + folder + "' && env " + environment + " ./brenvik " + arguments +
-                              " > stdout.txt 2> stderr.txt";
-  const int status = std::system(command.c_str());
-  Program_Run run;
-  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = read_file(folder + "/stdout.txt");
-  run.err = read_file(folder + "/stderr.txt");
-  run.folder = folder;
-  return run;
-}
-
-}  // namespace
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-Program_Run run_program(const std::string& arguments, const std::string& environment) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "brenvik_test_XXXXXX").string();
-  const char* folder = mkdtemp(pattern.data());
-  if (folder == nullptr) return Program_Run{-1, "", "mkdtemp failed", ""};
-  run_folders.folders.push_back(folder);
-  std::filesystem::copy_file(BRENVIK_BINARY, std::string(folder) + "/brenvik");
-  return run_in(folder, arguments, environment);
-}
-
-Program_Run rerun_program(const std::string& folder, const std::string& arguments) {
-  return run_in(folder, arguments, "");
-}
-
-namespace {
-
-// Only async-signal-safe calls between fork and exec.
+// The program runs in its folder through the shell, its output redirected
+// into stdout.txt and stderr.txt. Only async-signal-safe calls between fork
+// and exec.
 [[noreturn]] void start_program(const std::string& folder, const std::string& command, const Run_Setup& setup) {
   if (chdir(folder.c_str()) != 0) _exit(127);
   if (setup.file_size_limit >= 0) {
@@ -118,11 +84,10 @@ namespace {
   _exit(127);
 }
 
-}  // namespace
-
-Program_Run rerun_program(const std::string& folder, const std::string& arguments, const Run_Setup& setup) {
-  const std::string command =
-      "exec ./brenvik " + arguments + (setup.output_closed ? "" : " > stdout.txt") + " 2> stderr.txt";
+Program_Run run_in(const std::string& folder, const std::string& arguments, const std::string& environment,
+                   const Run_Setup& setup) {
+  const std::string command = "exec env " + environment + " ./brenvik " + arguments +
+                              (setup.output_closed ? "" : " > stdout.txt") + " 2> stderr.txt";
   std::remove((folder + "/stdout.txt").c_str());
   const pid_t child = fork();
   if (child == 0) start_program(folder, command, setup);
@@ -133,8 +98,31 @@ Program_Run rerun_program(const std::string& folder, const std::string& argument
   if (child < 0 || waitpid(child, &status, 0) != child) return run;
   if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
   run.out = read_file(folder + "/stdout.txt");
-  run.err = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status)) : read_file(folder + "/stderr.txt");
+  run.err = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                : read_file(folder + "/stderr.txt");
   return run;
+}
+
+}  // namespace
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Program_Run run_program(const std::string& arguments, const std::string& environment) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "brenvik_test_XXXXXX").string();
+  const char* folder = mkdtemp(pattern.data());
+  if (folder == nullptr) return Program_Run{-1, "", "mkdtemp failed", ""};
+  run_folders.folders.push_back(folder);
+  std::filesystem::copy_file(BRENVIK_BINARY, std::string(folder) + "/brenvik");
+  return run_in(folder, arguments, environment, Run_Setup());
+}
+
+Program_Run rerun_program(const std::string& folder, const std::string& arguments, const Run_Setup& setup) {
+  return run_in(folder, arguments, "", setup);
 }
 
 File_Size_Limit::File_Size_Limit(rlim_t bytes) : saved_handler_(std::signal(SIGXFSZ, SIG_IGN)) {

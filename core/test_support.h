@@ -55,9 +55,6 @@ struct Program_Run {
   std::string folder;  // where it ran; holds the copy "brenvik" and its log
 };
 Program_Run run_program(const std::string& arguments, const std::string& environment = "");
-// Runs the copy again in the folder of an earlier run.
-Program_Run rerun_program(const std::string& folder, const std::string& arguments);
-
 // How the process that runs the program is set up before it starts.
 struct Run_Setup {
   long long file_size_limit = -1;  // bytes (setrlimit); below 0 leaves it alone
@@ -66,7 +63,8 @@ struct Run_Setup {
 };
 // Runs the copy again in the folder of an earlier run, set up so. Standard
 // output goes to run.out unless it is the closed pipe.
-Program_Run rerun_program(const std::string& folder, const std::string& arguments, const Run_Setup& setup);
+Program_Run rerun_program(const std::string& folder, const std::string& arguments,
+                          const Run_Setup& setup = Run_Setup());
 
 // Lowers this process's file-size limit, with SIGXFSZ ignored as the
 // program ignores it, while the object lives.
