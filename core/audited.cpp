@@ -10,6 +10,13 @@
 #include "core/logging.h"
 #include "core/stores.h"
 
+namespace {
+
+// Number, name and the two funds with their total.
+const std::size_t audit_line_fields = 5;
+
+}  // namespace
+
 Audited::Audited() : AbstractAssetInput("Audited") {}
 
 // A list still held here was handed over or discarded by `end_file`.
@@ -25,6 +32,7 @@ void Audited::trace_line() { trace_current_line("PROCESS["); }
 
 void Audited::process_line() {
   trace_line();
+  join_doubled_colon(*line_reader, audit_line_fields);
   const std::vector<std::string>& tokens = line_reader->tokens;
   if (blank_key_fields(tokens)) return;
   // A number missing from the name table is reported but not counted here.

@@ -59,6 +59,9 @@ TEST(Audited_Test, ChecksEachRecordLine) {
   const Case cases[] = {
       {":Water:1::1", "", false},
       {"505.000.01::1::1", "", false},
+      {"505.000.01::M:1::1", "", true},
+      {"505.000.01::M:1::1:", "", false},
+      {"505.000.01:::1::1", "", false},
       {"505.000.01:M:1001::1000", "", true},
       {"505.000.01:M:999::1000", "", true},
       {"505.000.01:M:900:99:1000", "", true},
@@ -100,6 +103,18 @@ TEST(Audited_Test, ChecksEachRecordLine) {
     ASSERT_EQ(audited_documents->size(), 1u);
     EXPECT_EQ((*audited_documents)[0]->size(), c.kept ? 2 : 1);
   }
+}
+
+// The doubled colon is read as one: the name and the three amounts follow
+// it, and a total that is not the sum of the funds is still reported with
+// the line as written.
+TEST(Audited_Test, ReadsADoubledColonAsOne) {
+  EXPECT_EQ(console_of_feed({audited_names(), statement_with("860.000.01::Water:113,004.00:0:113,004.00")}), "");
+  ASSERT_EQ((*audited_documents)[0]->size(), 2);
+  EXPECT_EQ(asset_at(1)->input_name(), "Water");
+  EXPECT_EQ(asset_at(1)->amounts(), Cost_Triple(113004, 0, 113004));
+  EXPECT_EQ(console_of_feed({audited_names(), statement_with("860.000.01::Water:5::1")}),
+            "[ERROR] Total != Operating Fund + Replacement Fund for 860.000.01::Water:5::1\n");
 }
 
 TEST(Audited_Test, ChecksTheWholeYear) {

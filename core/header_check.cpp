@@ -83,3 +83,12 @@ bool blank_key_fields(const std::vector<std::string>& tokens) {
   if (tokens.size() < 2 || tokens[1].empty()) return true;
   return tokens.size() > 2 && tokens[2].empty();
 }
+
+// Token 0 is the whole line, so a line of n fields has n + 1 tokens.
+bool doubled_colon(const std::vector<std::string>& tokens, std::size_t fields) {
+  return tokens.size() == fields + 2 && !tokens[1].empty() && tokens[2].empty() && !tokens[3].empty();
+}
+
+void join_doubled_colon(Line_Reader& reader, std::size_t fields) {
+  if (doubled_colon(reader.tokens, fields)) reader.drop_field(2);
+}

@@ -80,13 +80,35 @@ TEST(Header_Check_Test, BlankKeyFields) {
   } cases[] = {
       {"", true},
       {":x:y", true},
-      {"840.001.08::Tennis Court Maintenance:500", true},
+      {"840.001.08::Tennis Court Maintenance", true},
       {"840.001.08:", true},
       {"840.001.08", false},
       {"840.001.08:Tennis", false},
       {"840.001.08: :", false},
   };
   for (const Case& c : cases) EXPECT_EQ(blank_key_fields(tokens_of(c.line)), c.skipped) << c.line;
+}
+
+// One field more than a line of its kind, the second empty and the third
+// not: the doubled colon of "840.001.08::Tennis Court Maintenance:500".
+TEST(Header_Check_Test, DoubledColon) {
+  struct Case {
+    const char* line;
+    std::size_t fields;
+    bool doubled;
+  } cases[] = {
+      {"840.001.08::Tennis Court Maintenance:500", 3, true},
+      {"500.000.00::INCOME:", 3, true},
+      {"505.000.01::M:1::1", 5, true},
+      {"10.000.01::Parking:Seal:5:20:1:1:1", 8, true},
+      {"840.001.08::Tennis Court Maintenance", 3, false},
+      {"840.001.08::Tennis Court Maintenance:500:", 3, false},
+      {"840.001.08:::500", 3, false},
+      {":x:y:z", 3, false},
+      {"840.001.08:Tennis:Court:500", 3, false},
+      {"505.000.01::M:1::1", 3, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(doubled_colon(tokens_of(c.line), c.fields), c.doubled) << c.line;
 }
 
 TEST(Header_Check_Test, RepeatedIdsOncePerRepeat) {

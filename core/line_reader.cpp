@@ -70,6 +70,12 @@ std::size_t Line_Reader::assign_fields(std::string_view text, std::vector<std::s
   }
 }
 
+void Line_Reader::drop_field(std::size_t index) {
+  if (index == 0 || index >= tokens.size()) return;
+  tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(index));
+  token_count_ = static_cast<int>(tokens.size());
+}
+
 bool Line_Reader::read_all(const Catalogue& catalogue) {
   callback_->begin();
   for (const Document& document : catalogue) read_document(document);

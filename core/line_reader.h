@@ -27,6 +27,9 @@ class Line_Reader {
 
   int line_number() const { return line_number_; }
   int token_count() const { return token_count_; }
+  // Removes field `index` (1 or above) of the current line; token 0 stays
+  // the line as written, the token count follows.
+  void drop_field(std::size_t index);
   std::string file_name() const { return file_name_; }
 
   static std::string strip_cr(const std::string& text);

@@ -18,12 +18,14 @@ class Recording_Callback : public Callback {
   void end() override { calls.push_back("end"); }
   void process_line() override {
     calls.push_back("line " + std::to_string(line_reader_->line_number()));
+    if (dropped_field != 0) line_reader_->drop_field(dropped_field);
     lines.push_back(line_reader_->tokens);
     counts.push_back(line_reader_->token_count());
   }
   void start() override {}
 
   Line_Reader* line_reader_ = nullptr;
+  std::size_t dropped_field = 0;  // dropped from each line before recording
   std::vector<std::string> calls;
   std::vector<Tokens> lines;
   std::vector<int> counts;
@@ -184,6 +186,18 @@ TEST_F(Line_Reader_Test, CallbackMayChangeBetweenLines) {
   reader_.read_all({{"doc.csv", "HEADER:1", "record:2", "record:3"}});
   EXPECT_EQ(first.calls, (std::vector<std::string>{"begin", "begin_file doc.csv", "line 1"}));
   EXPECT_EQ(callback_.calls, (std::vector<std::string>{"line 2", "line 3", "end_file", "end"}));
+}
+
+// The field goes, the whole line stays as written and the count follows; the
+// next line is read whole again, whatever its width.
+TEST_F(Line_Reader_Test, DropFieldLeavesTheWholeLine) {
+  callback_.dropped_field = 2;
+  reader_.read_all({{"x.csv", "a::b:c", "a:b", "a:b:c:d:e", "a"}});
+  EXPECT_EQ(callback_.lines, (std::vector<Tokens>{{"a::b:c", "a", "b", "c"},
+                                                  {"a:b", "a"},
+                                                  {"a:b:c:d:e", "a", "c", "d", "e"},
+                                                  {"a", "a"}}));
+  EXPECT_EQ(callback_.counts, (std::vector<int>{4, 2, 5, 2}));
 }
 
 }  // namespace

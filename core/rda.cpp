@@ -14,6 +14,8 @@ namespace {
 // The largest reserve study has 141 entries: a year never regrows its vector.
 const std::size_t entries_per_year = 190;
 const double max_amount = 900000.0;
+// Number, category, name, both lives and the three amounts.
+const std::size_t study_line_fields = 8;
 
 bool within(double v, double low, double high) { return v >= low && v <= high; }
 
@@ -46,6 +48,7 @@ bool RDA::valid_assigned(double v) { return within(v, 0.0, max_amount); }
 
 void RDA::process_line() {
   trace_line();
+  join_doubled_colon(*line_reader, study_line_fields);
   const std::vector<std::string>& tokens = line_reader->tokens;
   if (blank_key_fields(tokens)) return;
   // The number is taken as written: blanks around it make it invalid.

@@ -94,6 +94,9 @@ TEST(RDA_Test, ChecksEachRecordLine) {
       {"10.000.01:Parking:Seal:5:99:-1:0:0", "", true},
       {"10.000.01:Parking:Seal:5:20:1: :1", "", true},
       {"10.000.01:Parking:Seal:5:20:1:1:1:extra", "", true},
+      {"10.000.01::Parking:Seal:5:20:1:1:1", "", true},
+      {"10.000.01::Parking:Seal:5:20:1:1", "", false},
+      {"10.000.01::Parking:Seal:5:20:1:1:1:extra", "", false},
       {"10.000.01:Parking:Seal:100:20:1:1:1",
        "[ERROR] Remaining life not valid for 10.000.01:Parking:Seal:100:20:1:1:1\n"
        "     10.000.01:Parking:Seal:100:20:1:1:1\n",
@@ -146,6 +149,21 @@ TEST(RDA_Test, ChecksEachRecordLine) {
     ASSERT_EQ(rda_documents->size(), 1u);
     EXPECT_EQ((*rda_documents)[0]->size(), c.kept ? 2 : 1);
   }
+}
+
+// The doubled colon is read as one: category, name, lives and amounts
+// follow it, and an error names the line as written.
+TEST(RDA_Test, ReadsADoubledColonAsOne) {
+  EXPECT_EQ(console_of_feed({reserve_names(), study_with("10.000.01::Parking:Seal:5:20:1541.83:1000:500")}), "");
+  ASSERT_EQ((*rda_documents)[0]->size(), 2);
+  EXPECT_EQ(entry_at(1)->category(), "Parking");
+  EXPECT_EQ(entry_at(1)->input_name(), "Seal");
+  EXPECT_EQ(entry_at(1)->remaining_life(), 5.0);
+  EXPECT_EQ(entry_at(1)->useful_life(), 20.0);
+  EXPECT_EQ(entry_at(1)->amounts(), Cost_Triple(1541.83, 1000, 500));
+  EXPECT_EQ(console_of_feed({reserve_names(), study_with("10.000.01::Parking:Seal:100:20:1:1:1")}),
+            "[ERROR] Remaining life not valid for 10.000.01::Parking:Seal:100:20:1:1:1\n"
+            "     10.000.01::Parking:Seal:100:20:1:1:1\n");
 }
 
 TEST(RDA_Test, ChecksTheWholeYear) {

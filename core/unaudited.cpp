@@ -8,6 +8,13 @@
 #include "core/stores.h"
 #include "core/text_fields.h"
 
+namespace {
+
+// Number, name and amount.
+const std::size_t budget_line_fields = 3;
+
+}  // namespace
+
 Unaudited::Unaudited() : AbstractAssetInput("Unaudited") {}
 
 // A list still held here was handed over or discarded by `end_file`.
@@ -23,6 +30,7 @@ void Unaudited::trace_line() { trace_current_line("PROCESS["); }
 
 void Unaudited::process_line() {
   trace_line();
+  join_doubled_colon(*line_reader, budget_line_fields);
   const std::vector<std::string>& tokens = line_reader->tokens;
   if (blank_key_fields(tokens)) return;
   Name_Record* record = known_record(trim(tokens[1]), unaudited_name_map, tokens[0], true);

@@ -56,7 +56,11 @@ TEST(Unaudited_Test, ChecksEachRecordLine) {
     bool kept;
   };
   const Case cases[] = {
-      {"840.001.08::Tennis Court Maintenance:500", "", false},
+      {"840.001.08::Tennis Court Maintenance:500", "", true},
+      {"505.001.00::Late fees:", "", true},
+      {"840.001.08::Tennis Court Maintenance", "", false},
+      {"840.001.08::Tennis:500:", "", false},
+      {"840.001.08:::500", "", false},
       {":Tennis:500", "", false},
       {"505.001.00:Late fees", "", true},
       {"505.001.00:Late fees:77", "", true},
@@ -85,6 +89,16 @@ TEST(Unaudited_Test, ChecksEachRecordLine) {
     ASSERT_EQ(unaudited_documents->size(), 1u);
     EXPECT_EQ((*unaudited_documents)[0]->size(), c.kept ? 2 : 1);
   }
+}
+
+// The doubled colon is read as one: fields 3 and 4 are the name and amount,
+// while the whole line stays as written.
+TEST(Unaudited_Test, ReadsADoubledColonAsOne) {
+  console_of_feed({budget_names(), budget_with("840.001.08::Tennis Court Maintenance:500")});
+  ASSERT_EQ((*unaudited_documents)[0]->size(), 2);
+  EXPECT_EQ(asset_at(0, 1)->id(), pack_asset_id("840.001.08"));
+  EXPECT_EQ(asset_at(0, 1)->input_name(), "Tennis Court Maintenance");
+  EXPECT_EQ(asset_at(0, 1)->amount(), 500.0);
 }
 
 TEST(Unaudited_Test, HeadingIgnoresItsAmount) {

@@ -27,7 +27,7 @@ struct Budget {
   int categories;
   int subcategories;
   int items;
-  int entries;  // the reader skips doubled-colon lines
+  int entries;  // a doubled-colon line is read as if its colon were one
   double inflation;
 };
 
@@ -50,7 +50,7 @@ const Budget budgets[] = {
     {&unaudited_2010, 2010, 67, "2010_UNAUD.csv::", "UNAUDITED:2010:3", 7, 2, 56, 65, 0.03},
     {&unaudited_2011, 2011, 66, "2011_UNAUD.csv::", "UNAUDITED:2011:3", 7, 1, 56, 64, 0.03},
     {&unaudited_2012, 2012, 76, "2012_UNAUD.csv::", "UNAUDITED:2012:3", 8, 0, 66, 74, 0.03},
-    {&unaudited_2013, 2013, 75, "2013_UNAUD.csv::", "UNAUDITED:2013:2", 8, 0, 65, 72, 0.02},
+    {&unaudited_2013, 2013, 75, "2013_UNAUD.csv::", "UNAUDITED:2013:2", 8, 0, 65, 73, 0.02},
     {&unaudited_2014, 2014, 76, "2014_UNAUD.csv::", "UNAUDITED:2014:2", 7, 0, 67, 74, 0.02},
     {&unaudited_2015, 2015, 78, "2015_UNAUD.csv::", "UNAUDITED:2015:2", 7, 0, 69, 76, 0.02},
     {&unaudited_2016, 2016, 58, "2016_UNAUD.csv::", "UNAUDITED:2016:2", 14, 0, 42, 56, 0.02},
@@ -60,7 +60,7 @@ const Budget budgets[] = {
     {&unaudited_2020, 2020, 77, "2020_UNAUD.csv::", "UNAUDITED:2020:3", 19, 0, 56, 75, 0.03},
     {&unaudited_2021, 2021, 59, "2021_UNAUD.csv::", "UNAUDITED:2021:3.5", 14, 0, 43, 57, 0.035},
     {&unaudited_2022, 2022, 65, "2022_UNAUD.csv::", "UNAUDITED:2022:2.5", 7, 1, 55, 63, 0.025},
-    {&unaudited_2023, 2023, 65, "2023_UNAUD.csv::", "UNAUDITED:2023:2.5", 6, 2, 55, 61, 0.025},
+    {&unaudited_2023, 2023, 65, "2023_UNAUD.csv::", "UNAUDITED:2023:2.5", 6, 2, 55, 63, 0.025},
 };
 
 std::string line_of(const Embedded_Document& document, std::size_t i) { return document.lines[i]; }
@@ -513,6 +513,21 @@ TEST_F(Unaudited_Documents_Feed_Test, EveryBudgetYearIsStoredWithItsEntries) {
   }
 }
 
+// The stored years balance as the paper does: no item line is lost.
+TEST_F(Unaudited_Documents_Feed_Test, StoredBudgetsBalanceAsWritten) {
+  for (const Asset_List* document : *unaudited_documents) {
+    if (document->year() < 2012) continue;
+    long long income = 0, expense = 0;
+    for (int i = 0; i < document->size(); ++i) {
+      Asset* asset = document->at(i);
+      if (!asset->is_item()) continue;
+      (asset->id() < pack_asset_id("600.000.00") ? income : expense) += std::llround(asset->amounts()[0] * 100);
+    }
+    const long long surplus = document->year() == 2016 ? 1000000 : document->year() == 2020 ? -900000 : 0;
+    EXPECT_EQ(income - expense, surplus) << document->year();
+  }
+}
+
 TEST_F(Unaudited_Documents_Feed_Test, AmountsAndNamesAreReadAsWritten) {
   const struct {
     int year;
@@ -539,15 +554,24 @@ TEST_F(Unaudited_Documents_Feed_Test, AmountsAndNamesAreReadAsWritten) {
   }
 }
 
-TEST_F(Unaudited_Documents_Feed_Test, DoubledColonLinesAreSkipped) {
+// A doubled colon after the number is read as one: the line keeps its name
+// and amount, and the budget its balance.
+TEST_F(Unaudited_Documents_Feed_Test, DoubledColonLinesAreRead) {
   const struct {
     int year;
     const char* number;
-  } cases[] = {{2013, "840.001.08"}, {2023, "840.001.06"}, {2023, "920.000.09"}};
+    const char* name;
+    double amount;
+  } cases[] = {{2013, "840.001.08", "Tennis Court Maintenance", 500.0},
+               {2023, "840.001.06", "Plumbing Repair", 996.0},
+               {2023, "920.000.09", "Painting", 7044.0}};
   for (const auto& c : cases) {
     const Asset_List* document = year_document(c.year);
     ASSERT_NE(document, nullptr) << c.year;
-    EXPECT_EQ(asset_of(document, c.number), nullptr) << c.year << " " << c.number;
+    Asset* asset = asset_of(document, c.number);
+    ASSERT_NE(asset, nullptr) << c.year << " " << c.number;
+    EXPECT_EQ(asset->input_name(), c.name) << c.year << " " << c.number;
+    EXPECT_DOUBLE_EQ(asset->amounts()[0], c.amount) << c.year << " " << c.number;
   }
 }
 
