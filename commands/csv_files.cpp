@@ -17,13 +17,22 @@ std::size_t total_size(const std::vector<std::string>& lines) {
   return size;
 }
 
+// The titles over a row title's two fields.
+const std::string row_title_heading = "AssetID:Category/Subcategory Name:";
+
+// A row of the file is its title, an empty field and the values, or the
+// line alone; the heading puts a title over each of those fields.
+std::string year_heading(const std::vector<std::string>* titles, const std::string& header) {
+  return titles != nullptr ? row_title_heading + ":" + header : header;
+}
+
 }  // namespace
 
 void Report_Commands::write_year_csv(int year, const std::vector<std::string>* titles, const std::string* header,
                                      const std::vector<std::string>& lines) {
   std::string text;
   text.reserve(total_size(lines) + (titles != nullptr ? total_size(*titles) : 0));
-  if (header != nullptr) text += colon_run(csv_colons, title_sep_width) + ":" + *header + "\n";
+  if (header != nullptr) text += year_heading(titles, *header) + "\n";
   if (titles != nullptr) {
     for (std::size_t i = 0; i < titles->size(); ++i) {
       text += (*titles)[i];

@@ -72,7 +72,7 @@ TEST_F(Multi_Year_Real_Test, OneFilePerYear) {
   EXPECT_EQ(text, text_of(2011));
   EXPECT_EQ(squeezed(text).back(), "Excess(deficiency) Total $0.00");
   const std::vector<std::string> csv = lines_of(report_file("2011_Unaudited_Normal_Report.csv"));
-  EXPECT_EQ(csv.front(), ":AssetID:Category/Subcategory Name:Cost:");
+  EXPECT_EQ(csv.front(), "AssetID:Category/Subcategory Name:Cost:");
   EXPECT_EQ(csv[5], "505.000.01:Assessments - Owners:637500:");
   EXPECT_EQ(csv.back(), ":Excess(deficiency)  Total:0:");
   EXPECT_TRUE(fs::exists("VEK_Reports/2010_Unaudited_Normal_Report.txt"));

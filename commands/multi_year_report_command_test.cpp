@@ -149,7 +149,7 @@ TEST_F(Multi_Year_Test, PerYearColonSeparatedFiles) {
   Report_Commands::set_csv(true);
   run(new Audited_Report(true), "Audited_Normal_Report");
   EXPECT_EQ(report_file("2001_Audited_Normal_Report.csv"),
-            ":AssetID:Category/Subcategory Name:Op:Rep:Total:\n"
+            "AssetID:Category/Subcategory Name:Op:Rep:Total:\n"
             ":::::\n500:Revenue::::\n:::::\n505:Assessments::::\n505.000.01:Dues:1100:0:1100:\n"
             ":Assessments Total:1100:0:1100:\n:Revenue  Total:1100:0:1100:\n"
             ":::::\n600:Expenses::::\n:::::\n860:Utilities::::\n860.000.01:Power:950:0:950:\n"
@@ -211,7 +211,8 @@ TEST_F(Multi_Year_Test, PerYearFileJoinsTitlesAndLines) {
   const std::vector<std::string> titles = {"::", "505.000.01:Fees:", ":Grand  Total:"};
   const std::string header = "Total:";
   command.write_year_csv(2000, &titles, &header, {":", "5:"});
-  EXPECT_EQ(report_file("2000_Fake.csv"), ":Total:\n::::\n505.000.01:Fees::5:\n:Grand  Total::\n");
+  EXPECT_EQ(report_file("2000_Fake.csv"),
+            "AssetID:Category/Subcategory Name::Total:\n::::\n505.000.01:Fees::5:\n:Grand  Total::\n");
 }
 
 TEST_F(Multi_Year_Test, AnExistingFileIsOverwrittenFromItsStart) {

@@ -62,8 +62,8 @@ class Report_Commands {
   static bool folder_exists(const std::filesystem::path& path, std::filesystem::file_status status);
   void substitute_log();
 
-  // The file of one year: the header, then the lines (joined to the row
-  // titles when there are titles).
+  // The file of one year: a heading with a title over every field, then
+  // the lines (joined to the row titles when there are titles).
   void write_year_csv(int year, const std::vector<std::string>* titles, const std::string* header,
                       const std::vector<std::string>& lines);
   // All years side by side, one group of columns per year, each headed by
@@ -140,7 +140,6 @@ class Report_Commands {
   // nowhere; between files it has no buffer.
   std::ostream file{nullptr};
   std::string file_name;
-  int title_sep_width = 0;
   int data_sep_width = 0;
   OReport* report;
   OReport* second_report;

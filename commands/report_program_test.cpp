@@ -34,7 +34,7 @@ TEST(Report_Program_Test, TheBudgetOf2012UnderItsInputNames) {
   EXPECT_EQ(std::vector<std::string>(rows.end() - 2, rows.end()),
             (std::vector<std::string>{"Expense Total $646,500.00", "Excess(deficiency) Total $0.00"}));
   const std::vector<std::string> csv = lines_of(read_file(run.folder + "/VEK_Reports/2011_Unaudited_Normal_Report.csv"));
-  EXPECT_EQ(csv.front(), ":AssetID:Category/Subcategory Name:Cost:");
+  EXPECT_EQ(csv.front(), "AssetID:Category/Subcategory Name:Cost:");
   EXPECT_EQ(csv.back(), ":Excess(deficiency)  Total:0:");
 }
 

@@ -18,6 +18,7 @@ list(APPEND BRENVIK_TESTS
   commands/command_line_program_test.cpp
   commands/command_line_test.cpp
   commands/command_line_test_support.cpp
+  commands/csv_files_test.cpp
   commands/forensic_program_test.cpp
   commands/help_text_test.cpp
   commands/multi_year_real_test.cpp

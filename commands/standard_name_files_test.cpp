@@ -43,7 +43,8 @@ class Standard_Name_Files_Test : public ::testing::Test {
 };
 
 // Golden files checked line by line against the documents and the tables:
-// the header after one empty field, then each title with its values.
+// a heading over the row titles, their empty field and the values, then
+// each title with its values.
 TEST_F(Standard_Name_Files_Test, TheBudgetAndStudyOf2000) {
   Report_Commands::set_begin(2000);
   Report_Commands::set_end(2000);
