@@ -12,7 +12,7 @@ void Multi_Year_Report_Command::run() {
   // A report without documents brings its own range; an empty one is
   // reported like a clamped range that came out empty.
   if (!check_years(fbegin, fend, report)) return;
-  if (OReport::is_summary_only()) file_name += "_Sum";
+  name_summary_files();
   const std::vector<int> years = years_with_documents({report}, fbegin, fend);
   if (is_text()) {
     if (multi)

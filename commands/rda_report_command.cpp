@@ -9,6 +9,7 @@ void RDA_Report_Command::run() {
   int begin = get_begin();
   int end = get_end();
   if (!check_years(begin, end, report) || !check_years(begin, end, second_report)) return;
+  name_summary_files();
   const std::vector<int> years = years_with_documents({report, second_report}, begin, end);
   if (is_text()) {
     if (multi)

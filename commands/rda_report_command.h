@@ -10,7 +10,8 @@
 // remaining-life report together over the years both have within the range:
 // each year's category page, a form feed, the same year's remaining-life
 // page; one file per year or one for all years, each later year after
-// another form feed. Text only: it writes no colon-separated file.
+// another form feed; "_Sum" after the name in summary mode. Text only: it
+// writes no colon-separated file.
 class RDA_Report_Command : public Report_Commands {
  public:
   RDA_Report_Command(OReport* report, OReport* second_report, const std::string& file_name)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -33,7 +34,10 @@ class RDA_Command_Test : public ::testing::Test {
     remaining_ = new Fake_Report(2002, 2008);
     remaining_->label = "rem";
   }
-  void TearDown() override { Report_Commands::reset_settings(); }
+  void TearDown() override {
+    OReport::set_summary_only(false);
+    Report_Commands::reset_settings();
+  }
 
   std::string run() {
     RDA_Report_Command command(category_, remaining_, "Fake");
@@ -67,6 +71,21 @@ TEST_F(RDA_Command_Test, OneFileForAllYears) {
   EXPECT_EQ(report_file_names(), std::vector<std::string>{"Fake.txt"});
   EXPECT_EQ(report_file("Fake.txt"),
             "cat of 2003\n\frem of 2003\n\fcat of 2004\n\frem of 2004\n\fcat of 2005\n\frem of 2005\n");
+}
+
+// As the multi-year command does, so that a summary never replaces the
+// full report.
+TEST_F(RDA_Command_Test, SummaryFilesAreNamedApart) {
+  OReport::set_summary_only(true);
+  run();
+  EXPECT_EQ(report_file_names(), (std::vector<std::string>{"2002_Fake_Sum.txt", "2003_Fake_Sum.txt",
+                                                           "2004_Fake_Sum.txt", "2005_Fake_Sum.txt"}));
+  Report_Commands::set_multi(false);
+  std::filesystem::remove_all("VEK_Reports");
+  category_ = new Fake_Report(2000, 2005);
+  remaining_ = new Fake_Report(2002, 2008);
+  run();
+  EXPECT_EQ(report_file_names(), std::vector<std::string>{"Fake_Sum.txt"});
 }
 
 TEST_F(RDA_Command_Test, ColonSeparatedOutputWritesNothing) {

@@ -126,6 +126,9 @@ class Report_Commands {
   // Closes the file after a year written whole, else discards it.
   void close_or_discard(bool written, const std::string& reason);
 
+  // Adds "_Sum" to the file name when the reports print summaries only,
+  // so that a summary never replaces the full report of the same name.
+  void name_summary_files();
   // The years of the range that every one of the reports has a document
   // for (a report without year documents has them all); an error line of
   // the report for each other year.

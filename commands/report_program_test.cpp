@@ -50,6 +50,34 @@ TEST(Report_Program_Test, SummaryOfTheStudiesInOneFile) {
   EXPECT_EQ(first_page[7], "Concrete Total $56,550.00 $11,310.00 $11,310.00");
 }
 
+// A summary run of the reserve-study command into the folder of a full run
+// writes files of its own and leaves the full report as it was.
+TEST(Report_Program_Test, ASummaryOfTheStudiesKeepsTheFullReport) {
+  const struct {
+    const char* arguments;
+    const char* full;
+    const char* summary;
+  } cases[] = {
+      {"--Reports=rda --Year=2005", "2005_RDA_RAW_Report.txt", "2005_RDA_RAW_Report_Sum.txt"},
+      {"--Reports=rda --Year=2005 --Output=single", "RDA_RAW_Report.txt", "RDA_RAW_Report_Sum.txt"},
+      {"--Reports=rda --Year=2005 --Property=standard", "2005_RDA_STD_Report.txt", "2005_RDA_STD_Report_Sum.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Program_Run full = run_program(c.arguments);
+    EXPECT_EQ(full.exit_status, 0);
+    const std::string full_text = read_file(full.folder + "/VEK_Reports/" + c.full);
+    ASSERT_NE(full_text, "");
+    const Program_Run summary = rerun_program(full.folder, std::string(c.arguments) + " --Type=summary");
+    EXPECT_EQ(summary.exit_status, 0);
+    EXPECT_EQ(report_file_names(full.folder), (std::vector<std::string>{c.full, c.summary}));
+    EXPECT_EQ(read_file(full.folder + "/VEK_Reports/" + c.full), full_text);
+    const std::string summary_text = read_file(full.folder + "/VEK_Reports/" + c.summary);
+    EXPECT_NE(summary_text, "");
+    EXPECT_LT(summary_text.size(), full_text.size());
+  }
+}
+
 TEST(Report_Program_Test, APlainFileNamedVEK_ReportsSendsTheReportsToTheLog) {
   const Program_Run first = run_program("--Help");
   std::ofstream(first.folder + "/VEK_Reports") << "in the way\n";

@@ -13,6 +13,10 @@ bool Report_Commands::check_years(int& begin, int& end, OReport* report) {
   return false;
 }
 
+void Report_Commands::name_summary_files() {
+  if (OReport::is_summary_only()) file_name += "_Sum";
+}
+
 std::vector<int> Report_Commands::years_with_documents(std::initializer_list<OReport*> reports, int begin,
                                                        int end) {
   std::vector<int> years;
