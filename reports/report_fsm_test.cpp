@@ -232,4 +232,29 @@ TEST(Report_Line_Stack_Test, RollUpAndSubtractKeepTheBottomRow) {
   EXPECT_EQ(stack.top().amounts(), Cost_Triple(70, -1, -2));
 }
 
+// Each roll-up pops one row into the row below it, down to the bottom row:
+// the only row above the bottom row folds into it and leaves the bottom row
+// alone on the stack, which a further roll-up leaves as it is.
+TEST(Report_Line_Stack_Test, RollUpFoldsTheLastRowIntoTheBottomRow) {
+  Report_Line_Stack stack;
+  stack.push(Report_Entry(nullptr, "bottom", Cost_Triple(100, 0, 0), -1, -1));
+  stack.push(Report_Entry(nullptr, "category", Cost_Triple(30, 1, 2), -1, -1));
+  stack.push(Report_Entry(nullptr, "subcategory", Cost_Triple(5, 5, 5), -1, -1));
+  const struct {
+    std::size_t size;
+    const char* top;
+    Cost_Triple amounts;
+  } after[] = {
+      {2, "category", Cost_Triple(35, 6, 7)},
+      {1, "bottom", Cost_Triple(135, 6, 7)},
+      {1, "bottom", Cost_Triple(135, 6, 7)},
+  };
+  for (const auto& expected : after) {
+    stack.roll_up();
+    EXPECT_EQ(stack.size(), expected.size) << expected.top;
+    EXPECT_EQ(stack.top().name(), expected.top);
+    EXPECT_EQ(stack.top().amounts(), expected.amounts) << expected.top;
+  }
+}
+
 }  // namespace
