@@ -41,8 +41,9 @@ using Seen_Flags = std::array<bool, seen_count>;
 
 // Reads the options into the run settings and the selection of reports, then
 // queues one command per selected report. Built for one call of `parse`.
-// The scan, the keywords, the defaults and the help are in command_line.cpp,
-// the option handlers in option_handlers.cpp, the queue building in
+// The scan, the keyword matching, the defaults and the help are in
+// command_line.cpp; the option table with each option's keywords, and the
+// option handlers, in option_handlers.cpp; the queue building in
 // report_queue.cpp.
 class Command_Line {
  public:
