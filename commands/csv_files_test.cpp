@@ -66,7 +66,8 @@ TEST_F(Csv_Files_Test, TheHeadingNamesTheFieldsOfItsRows) {
     const char* heading;
   };
   const Case cases[] = {
-      {[]() -> OReport* { return new Audited_Report(false); }, false, "AssetID:Category/Subcategory Name:Op:Rep:Total:"},
+      {[]() -> OReport* { return new Audited_Report(false); }, false,
+       "AssetID:Category/Subcategory Name:Op:Rep:Total:"},
       {[]() -> OReport* { return new Audited_Report(true); }, true, "AssetID:Category/Subcategory Name:Op:Rep:Total:"},
       {[]() -> OReport* { return new Unaudited_Report(true); }, false, "AssetID:Category/Subcategory Name:Cost:"},
       {[]() -> OReport* { return new Unaudited_Report(false); }, true, "AssetID:Category/Subcategory Name:Cost:"},
