@@ -62,6 +62,19 @@ class RDA_Forensic_Test : public ::testing::Test {
     comparison = text.substr(start, text.find('\f') - start);
   }
 
+  // run() over fresh stores whose one item, the asphalt, has these fields
+  // (remaining life, useful life, cost, fully funded, assigned) in 2000 and 2001.
+  void run_asphalt(const char* earlier_fields, const char* later_fields) {
+    reset_stores();
+    add_rate_row();
+    add_fixture_names();
+    const std::string earlier = std::string("010.000.01:Parking Lot:Asphalt:") + earlier_fields;
+    const std::string later = std::string("010.000.01:Parking Lot:Asphalt:") + later_fields;
+    add_rda_year(2000, {"010.000.00:Parking Lot", earlier.c_str()});
+    add_rda_year(2001, {"010.000.00:Parking Lot", later.c_str()});
+    run();
+  }
+
   std::unique_ptr<Forensic_Report> settings;
   std::unique_ptr<RDA_Forensic_Report> report;
   std::string text;
@@ -92,6 +105,7 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
       {"2:10:1000:800:800", "9:10:1030:103:103", {"Maintenance completed "}, 0},
       {"2:10:1000:800:800", "9:10:1030:103:0", {"Maintenance completed "}, 103},
       {"2:10:1000:800:800", "9:10:1030:103:50", {"Maintenance completed "}, 53},
+      {"2:10:1000:800:800", "9:10:1030:103:100", {"Maintenance completed "}, 0},
       {"2:10:1000:800:800", "9:10:1030:103:200", {"Maintenance completed "}, 0},
       // F comes from last year's cost grown by inflation, whatever this
       // year's cost is.
@@ -157,14 +171,7 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.earlier) + " to " + c.later);
-    reset_stores();
-    add_rate_row();
-    add_fixture_names();
-    const std::string earlier = std::string("010.000.01:Parking Lot:Asphalt:") + c.earlier;
-    const std::string later = std::string("010.000.01:Parking Lot:Asphalt:") + c.later;
-    add_rda_year(2000, {"010.000.00:Parking Lot", earlier.c_str()});
-    add_rda_year(2001, {"010.000.00:Parking Lot", later.c_str()});
-    run();
+    run_asphalt(c.earlier, c.later);
     EXPECT_EQ(texts_of(comparison), c.texts);
     EXPECT_EQ(report->issue_count(0), 1);
     EXPECT_NEAR(report->unfunded(), c.unfunded, 1e-9);
@@ -210,14 +217,7 @@ TEST_F(RDA_Forensic_Test, ABandOfZeroMatchesToTheCent) {
   Report_Commands::set_delta(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.earlier) + " to " + c.later);
-    reset_stores();
-    add_rate_row();
-    add_fixture_names();
-    const std::string earlier = std::string("010.000.01:Parking Lot:Asphalt:") + c.earlier;
-    const std::string later = std::string("010.000.01:Parking Lot:Asphalt:") + c.later;
-    add_rda_year(2000, {"010.000.00:Parking Lot", earlier.c_str()});
-    add_rda_year(2001, {"010.000.00:Parking Lot", later.c_str()});
-    run();
+    run_asphalt(c.earlier, c.later);
     EXPECT_EQ(texts_of(comparison), c.texts);
     EXPECT_NEAR(report->unfunded(), c.unfunded, 1e-9);
     EXPECT_NE(text.find("\n     Error band +/- 0%\n"), std::string::npos);
