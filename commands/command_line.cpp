@@ -123,7 +123,6 @@ void Command_Line::set_defaults(const Seen_Flags& flag, Report_Install& install)
   if (!flag[seen_output]) Report_Commands::set_multi(true);
   if (!flag[seen_property]) Report_Commands::set_name_flag(true);
   if (!flag[seen_type]) Report_Commands::set_text(true);
-  Report_Commands::set_delta(5);
   for (Report_Option& report : install) report.selected = true;
   install[category_position].selected = false;
   install[remaining_position].selected = false;

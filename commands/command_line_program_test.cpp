@@ -121,7 +121,7 @@ TEST(Command_Line_Program_Test, PrintsTheDumpOnTheConsoleOnly) {
 // twice on the console, once in the log.
 TEST(Command_Line_Program_Test, TracedRunLogsTheDumpOnce) {
   const std::string dump =
-      "\nReport_Commands\nYears              2013 to 2013\ndelta              0.00%\n"
+      "\nReport_Commands\nYears              2013 to 2013\ndelta              5.00%\n"
       "max_cost_change    5.00\nbegin              2013\nend                2013\ncanonized report   RAW \n"
       "csv                No CSV\ntext               Human Readable File\nmulti              Year-by-Year\n"
       "name_flag          Canonical\n\n\n";

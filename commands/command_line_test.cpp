@@ -152,7 +152,7 @@ TEST_F(Command_Line_Test, DefaultsSelectAllButCategoryAndRemaining) {
   Report_Commands::set_name_flag(false);
   command_line.set_defaults(Seen_Flags{}, install);
   EXPECT_EQ(selected_positions(install), (std::vector<int>{0, 1, 3, 4, 5, 7, 8}));
-  EXPECT_EQ(Report_Commands::delta, 5);
+  EXPECT_EQ(Report_Commands::delta, 2.5);
   EXPECT_TRUE(Report_Commands::is_multi());
   EXPECT_TRUE(Report_Commands::is_text());
   EXPECT_TRUE(Report_Commands::name_flag);

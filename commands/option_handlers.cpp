@@ -180,7 +180,8 @@ bool Command_Line::delta_option(const std::vector<std::string>& items) const {
   // The number conversion of the documents' amounts: anything may follow it.
   if (!leading_number(item, percent)) return fails_with("--Delta: Illegal number " + item);
   if (percent < 0) return fails_with("--Delta: negative number " + item);
-  Report_Commands::set_delta(percent);
+  // -0 is 0, in the band and in the dump.
+  Report_Commands::set_delta(percent == 0 ? 0.0 : percent);
   return false;
 }
 

@@ -1,6 +1,7 @@
 // The option handlers of Command_Line, mostly through `parse`.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "commands/command_line_test_support.h"
 #include "commands/report_commands.h"
 #include "core/test_support.h"
+#include "reports/forensic_report.h"
 #include "reports/oreport.h"
 
 namespace {
@@ -75,6 +77,40 @@ TEST_F(Option_Handlers_Test, YearRangeTextKeepsTheRangeOfItsFirstUse) {
   EXPECT_EQ(output.console(), "--Year: illegal year must be in range {2000, 2022]: 2041\n");
 }
 
+// The band in force from the command line to the forensic report's limits
+// and the dump: a given --Delta stands when the defaults apply, none is 5%,
+// 0 is an exact match and -0 is 0.
+TEST_F(Option_Handlers_Test, DeltaReachesTheBandAndTheDump) {
+  struct Band_Case {
+    std::vector<std::string> words;
+    const char* dump_line;
+    double band;
+  };
+  const Band_Case cases[] = {
+      {{"--Delta=0"}, "delta              0.00%", 0},
+      {{"--Delta=0", "--Reports=forensic"}, "delta              0.00%", 0},
+      {{"--Delta=3"}, "delta              3.00%", 0.03},
+      {{}, "delta              5.00%", 0.05},
+      {{"--Reports=forensic"}, "delta              5.00%", 0.05},
+      {{"--Assets"}, "delta              5.00%", 0.05},
+      {{"--Delta=-0"}, "delta              0.00%", 0},
+      {{"--Delta=-0.0", "-R"}, "delta              0.00%", 0},
+  };
+  for (const Band_Case& c : cases) {
+    reset_command_state();
+    push_builtin_years();
+    ASSERT_TRUE(parse_words(c.words).accepted) << shown(c.words);
+    EXPECT_NE(Report_Commands::settings_text().find("\n" + std::string(c.dump_line) + "\n"), std::string::npos)
+        << shown(c.words);
+    Forensic_Report report(true);
+    report.set_band(2000);  // the band does not depend on the inflation row
+    EXPECT_EQ(report.get_error_band(), c.band) << shown(c.words);
+    EXPECT_FALSE(std::signbit(report.get_error_band())) << shown(c.words);
+    EXPECT_EQ(report.get_low_limit(), 1 - c.band) << shown(c.words);
+    EXPECT_EQ(report.get_high_limit(), 1 + c.band) << shown(c.words);
+  }
+}
+
 TEST_F(Option_Handlers_Test, ReadsDeltaPercentages) {
   struct Delta_Case {
     Parse_Case parse;
@@ -87,18 +123,18 @@ TEST_F(Option_Handlers_Test, ReadsDeltaPercentages) {
       {{{"--Delta=5%", "-R"}, true, ""}, 5},
       {{{"-D", "7", "-R"}, true, ""}, 7},
       {{{"--Delta= 0.5e1", "-R"}, true, ""}, 5},
-      {{{"--Delta=", "-R"}, true, ""}, 0},
-      {{{"--Delta=3"}, true, ""}, 5},
-      {{{"--Delta=abc"}, false, illegal + "abc\n" + closing_error}, 0},
-      {{{"--Delta=-1"}, false, "--Delta: negative number -1\n" + closing_error}, 0},
-      {{{"--Delta=nan"}, false, illegal + "nan\n" + closing_error}, 0},
-      {{{"--Delta=inf"}, false, illegal + "inf\n" + closing_error}, 0},
-      {{{"--Delta=-Infinity"}, false, illegal + "-Infinity\n" + closing_error}, 0},
-      {{{"--Delta=1e999"}, false, illegal + "1e999\n" + closing_error}, 0},
-      {{{"--Delta=1e-310"}, false, illegal + "1e-310\n" + closing_error}, 0},
-      {{{"--Delta=1e-400"}, false, illegal + "1e-400\n" + closing_error}, 0},
+      {{{"--Delta=", "-R"}, true, ""}, 5},
+      {{{"--Delta=3"}, true, ""}, 3},
+      {{{"--Delta=abc"}, false, illegal + "abc\n" + closing_error}, 5},
+      {{{"--Delta=-1"}, false, "--Delta: negative number -1\n" + closing_error}, 5},
+      {{{"--Delta=nan"}, false, illegal + "nan\n" + closing_error}, 5},
+      {{{"--Delta=inf"}, false, illegal + "inf\n" + closing_error}, 5},
+      {{{"--Delta=-Infinity"}, false, illegal + "-Infinity\n" + closing_error}, 5},
+      {{{"--Delta=1e999"}, false, illegal + "1e999\n" + closing_error}, 5},
+      {{{"--Delta=1e-310"}, false, illegal + "1e-310\n" + closing_error}, 5},
+      {{{"--Delta=1e-400"}, false, illegal + "1e-400\n" + closing_error}, 5},
       {{{"--Delta=1e-300", "-R"}, true, ""}, 1e-300},
-      {{{"--Delta", "-R"}, false, illegal + "-R\n" + closing_error}, 0},
+      {{{"--Delta", "-R"}, false, illegal + "-R\n" + closing_error}, 5},
   };
   for (const Delta_Case& c : cases) {
     reset_command_state();

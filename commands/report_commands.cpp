@@ -8,7 +8,8 @@ int Report_Commands::first_year = 2000;
 int Report_Commands::last_year = 3000;
 std::uint64_t Report_Commands::begin = 2000;
 std::uint64_t Report_Commands::end = 3000;
-double Report_Commands::delta = 0;
+// The band of a run without --Delta.
+double Report_Commands::delta = 5;
 double Report_Commands::max_cost_change = 5.0;
 bool Report_Commands::canonized = false;
 bool Report_Commands::csv = false;
@@ -73,7 +74,7 @@ void Report_Commands::reset_settings() {
   last_year = 3000;
   begin = 2000;
   end = 3000;
-  delta = 0;
+  delta = 5;
   max_cost_change = 5.0;
   canonized = false;
   csv = false;

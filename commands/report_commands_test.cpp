@@ -57,13 +57,13 @@ TEST_F(Report_Commands_Test, DumpsTheSettingsOfAParsedCommandLine) {
        dump_with({{"canonized report   RAW ", "canonized report   Canonized"}})},
       {{"--Output=single"}, dump_with({{"multi              Year-by-Year", "multi              Single Document"}})},
       {{"--Delta=12.5", "--Reports"}, dump_with({{"delta              5.00%", "delta              12.50%"}})},
-      {{"--Delta=12.5"}, default_dump},
+      {{"--Delta=12.5"}, dump_with({{"delta              5.00%", "delta              12.50%"}})},
       {{"--Year=2005-2010", "-Tt", "-Tc"},
        dump_with({{"Years              2000 to 2022", "Years              2005 to 2010"},
                   {"begin              2000", "begin              2005"},
                   {"end                2022", "end                2010"},
                   {"csv                No CSV", "csv                 CSV"}})},
-      {{"--Reports=audited", "--Type=summary"}, dump_with({{"delta              5.00%", "delta              0.00%"}})},
+      {{"--Reports=audited", "--Type=summary"}, default_dump},
   };
   feed_builtin_documents();
   for (const Dump_Case& c : cases) {
@@ -77,7 +77,7 @@ TEST_F(Report_Commands_Test, DumpsTheStartValues) {
   EXPECT_EQ(Report_Commands::settings_text(),
             "\nReport_Commands\n"
             "Years              2000 to 3000\n"
-            "delta              0.00%\n"
+            "delta              5.00%\n"
             "max_cost_change    5.00\n"
             "begin              2000\n"
             "end                3000\n"

@@ -77,12 +77,13 @@ std::string csv_cell(int count, int base) {
 
 }  // namespace
 
-Budget_Analysis::Budget_Analysis(Forensic_Report& settings, OReport& owner)
+Budget_Analysis::Budget_Analysis(Forensic_Report& settings, OReport& owner, bool fund_total)
     : rate(settings.get_inflation_row().rda),
       settings(&settings),
       owner(&owner),
       error_band(settings.get_error_band()),
-      inflation_row(settings.get_inflation_row()) {}
+      inflation_row(settings.get_inflation_row()),
+      fund_total(fund_total) {}
 
 void Budget_Analysis::print_text(int year, std::ostream& out) {
   Asset_List* earlier = nullptr;
@@ -205,13 +206,21 @@ void Budget_Analysis::amount_fields(const Cost_Triple& amounts) {
   }
 }
 
+Cost_Triple Budget_Analysis::shown(const Cost_Triple& totals) const {
+  Cost_Triple amounts = totals;
+  if (fund_total) amounts[2] = totals[0] + totals[1];
+  return amounts;
+}
+
 void Budget_Analysis::text_summary(Print& printer, int year) {
-  const Cost_Triple dA = last_year_totals[0] - last_year_totals[1];
-  const Cost_Triple dB = this_year_totals[0] - this_year_totals[1];
+  const Cost_Triple revenue[2] = {shown(last_year_totals[0]), shown(this_year_totals[0])};
+  const Cost_Triple expense[2] = {shown(last_year_totals[1]), shown(this_year_totals[1])};
+  const Cost_Triple dA = revenue[0] - expense[0];
+  const Cost_Triple dB = revenue[1] - expense[1];
   summary += budget_analysis_columns + "\n";
-  amount_lines("Revenue            ", year, last_year_totals[0], this_year_totals[0]);
+  amount_lines("Revenue            ", year, revenue[0], revenue[1]);
   summary += '\n';
-  amount_lines("Expense            ", year, last_year_totals[1], this_year_totals[1]);
+  amount_lines("Expense            ", year, expense[0], expense[1]);
   summary += '\n';
   amount_lines("revenue - expense  ", year, dA, dB);
   summary += "\n" + comparison_heading + "\n" + budget_analysis_columns + "\n";

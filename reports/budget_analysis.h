@@ -24,8 +24,10 @@ extern const std::vector<std::string> budget_analysis_rows;
 // and the owner (documents, title) are not owned. Sorts both documents.
 class Budget_Analysis {
  public:
-  // Copies the rate, band and inflation row the settings hold now.
-  Budget_Analysis(Forensic_Report& settings, OReport& owner);
+  // Copies the rate, band and inflation row the settings hold now. Budgets
+  // carry one amount, in the operating column: with `fund_total` the
+  // summary's Total column is the sum of the two fund columns.
+  Budget_Analysis(Forensic_Report& settings, OReport& owner, bool fund_total = false);
 
   // The text analysis of year and year + 1; an error line when one is missing.
   void print_text(int year, std::ostream& out);
@@ -58,6 +60,8 @@ class Budget_Analysis {
   // The three amounts, a blank between each two.
   void amount_fields(const Cost_Triple& amounts);
   void count_table();
+  // The totals as the summary shows them.
+  Cost_Triple shown(const Cost_Triple& totals) const;
 
   double rate;
   int issue_counts[17] = {};
@@ -69,6 +73,7 @@ class Budget_Analysis {
   double error_band;
   Inflation_Rate inflation_row;
   int printed_section = -1;  // the section whose heading was printed last
+  bool fund_total;
 };
 
 #endif  // REPORTS_BUDGET_ANALYSIS_H_

@@ -269,7 +269,8 @@ TEST_F(Budget_Analysis_Test, SummaryKeepsAddedAndDeletedAssets) {
 
 // The whole text of a budget pair that moved with inflation: the banner,
 // the heading block with a negative price index, the summary whose empty
-// columns have no base, and no issue table.
+// replacement column has no base and whose Total column is the budget
+// amount, and no issue table.
 TEST_F(Budget_Analysis_Test, SummaryOfBudgetsWithoutIssues) {
   add_names(unaudited_name_list, unaudited_name_map,
             {"500.000.00:Revenue", "505.000.01:Fees", "600.000.00:Expenses", "860.000.01:Electricity"});
@@ -286,20 +287,20 @@ TEST_F(Budget_Analysis_Test, SummaryOfBudgetsWithoutIssues) {
             "\n"
             "                            Operating      Replacement\n"
             "                              Fund            Fund           Total\n"
-            "Revenue            2000      $1,000.00           $0.00           $0.00\n"
-            "Revenue            2001      $1,020.00           $0.00           $0.00\n"
+            "Revenue            2000      $1,000.00           $0.00       $1,000.00\n"
+            "Revenue            2001      $1,020.00           $0.00       $1,020.00\n"
             "\n"
-            "Expense            2000        $100.00           $0.00           $0.00\n"
-            "Expense            2001        $102.00           $0.00           $0.00\n"
+            "Expense            2000        $100.00           $0.00         $100.00\n"
+            "Expense            2001        $102.00           $0.00         $102.00\n"
             "\n"
-            "revenue - expense  2000        $900.00           $0.00           $0.00\n"
-            "revenue - expense  2001        $918.00           $0.00           $0.00\n"
+            "revenue - expense  2000        $900.00           $0.00         $900.00\n"
+            "revenue - expense  2001        $918.00           $0.00         $918.00\n"
             "\n"
             "                                 Comparing revenue - expense\n"
             "                            Operating      Replacement\n"
             "                              Fund            Fund           Total\n"
-            "             Difference         $18.00           $0.00           $0.00\n"
-            "     percent difference           2.00%            n/a%            n/a%\n"
+            "             Difference         $18.00           $0.00          $18.00\n"
+            "     percent difference           2.00%            n/a%           2.00%\n"
             "\n"
             "Total Assets 2\n"
             "Total Issues 0\n"

@@ -50,7 +50,8 @@ class Forensic_Real_Test : public ::testing::Test {
 };
 
 // 2000 to 2001: the budgets share 43 items, the 2000 revenue is
-// 442,500 + 15,000 + 1,200 + 4,000 + 1,600, the pool contract went from
+// 442,500 + 15,000 + 1,200 + 4,000 + 1,600 (in the operating and the Total
+// column), the pool contract went from
 // 10,500 to 23,400; the 2000 study's items add up to the last year costs.
 TEST_F(Forensic_Real_Test, Report2001) {
   const std::vector<std::string> parts = parts_of(2001);
@@ -62,7 +63,7 @@ TEST_F(Forensic_Real_Test, Report2001) {
                         budget_banner_for + "2000 to 2001\n"),
             0u);
   EXPECT_TRUE(has_line(budget, "Total Assets 43"));
-  EXPECT_TRUE(has_line(budget, "Revenue            2000    $464,300.00           $0.00           $0.00"));
+  EXPECT_TRUE(has_line(budget, "Revenue            2000    $464,300.00           $0.00     $464,300.00"));
   const std::string pool = "840.006.04 Pool Maintenance Contract                   $23,400.00 \n"
                            "840.006.04 Pool Maintenance Contract                   $10,500.00 \n"
                            "Operating fund too high difference is $12,900.00\n";

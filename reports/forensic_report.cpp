@@ -35,10 +35,7 @@ bool Forensic_Report::set_band(int year) {
 }
 
 int Forensic_Report::band_check(double old_amount, double new_amount, double rate) const {
-  const double ratio = new_amount / ((1 + rate) * old_amount);
-  if (low_limit > ratio) return -1;
-  if (ratio > high_limit) return 1;
-  return 0;
+  return band_side(new_amount, (1 + rate) * old_amount, error_band);
 }
 
 void Forensic_Report::text_report(int year, std::ostream& out) {
@@ -63,21 +60,22 @@ std::vector<std::string>* Forensic_Report::csv_report(int year) {
 
 Budget_Forensic_Report::Budget_Forensic_Report(const Name_List& name_list, const Name_Map& name_map,
                                                Document_List* documents, const std::string& title,
-                                               Forensic_Report& report)
+                                               Forensic_Report& report, bool fund_total)
     : OReport(name_list, name_map, documents, title, no_columns, no_columns, no_columns, same_year_offset),
-      analysis(new Budget_Analysis(report, *this)) {}
+      analysis(new Budget_Analysis(report, *this, fund_total)) {}
 
 Budget_Forensic_Report::~Budget_Forensic_Report() = default;
 
 void Budget_Forensic_Report::text_report(int year, std::ostream& out) { analysis->print_text(year, out); }
 
 Audited_Forensic_Report::Audited_Forensic_Report(Forensic_Report& report)
-    : Budget_Forensic_Report(audited_name_list, audited_name_map, audited_documents, audited_forensic_title, report) {}
+    : Budget_Forensic_Report(audited_name_list, audited_name_map, audited_documents, audited_forensic_title, report,
+                             false) {}
 
 const std::string& Audited_Forensic_Report::title() { return audited_forensic_title; }
 
 Unaudited_Forensic_Report::Unaudited_Forensic_Report(Forensic_Report& report)
     : Budget_Forensic_Report(unaudited_name_list, unaudited_name_map, unaudited_documents, unaudited_forensic_title,
-                             report) {}
+                             report, true) {}
 
 const std::string& Unaudited_Forensic_Report::title() { return unaudited_forensic_title; }

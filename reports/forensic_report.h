@@ -23,7 +23,8 @@ class Forensic_Report : public OReport {
   // false (the row is then all zeros) when the table has no row for it.
   bool set_band(int year);
   // -1 when the new amount is below the inflated old one by more than the
-  // band, +1 when above by more, else 0 (also for a NaN ratio).
+  // band, +1 when above by more, else 0 (also for a NaN ratio). A band of 0
+  // compares the two to the cent.
   int band_check(double old_amount, double new_amount, double rate) const;
 
   // The three analyses; an error line instead when the year before has no
@@ -73,8 +74,9 @@ class Budget_Forensic_Report : public OReport {
   const std::string* csv_header() override { return nullptr; }
 
  protected:
+  // `fund_total` as for the Budget_Analysis.
   Budget_Forensic_Report(const Name_List& name_list, const Name_Map& name_map, Document_List* documents,
-                         const std::string& title, Forensic_Report& report);
+                         const std::string& title, Forensic_Report& report, bool fund_total);
 
  private:
   std::unique_ptr<Budget_Analysis> analysis;

@@ -1,5 +1,8 @@
 #include "reports/forensic_support.h"
 
+#include <cmath>
+
+#include "core/field_readers.h"
 #include "core/number_text.h"
 #include "core/text_fields.h"
 
@@ -19,7 +22,33 @@ const std::string rda_forensic_column_titles =
 
 const std::string no_ratio_text = "n/a";
 
-double error_band_of(double delta_percent) { return delta_percent <= 0 ? 0.05 : delta_percent / 100; }
+double error_band_of(double delta_percent) { return delta_percent < 0 ? 0.05 : delta_percent / 100; }
+
+namespace {
+
+// The amount to the cent as its fixed text shows it, so that two amounts
+// printed alike compare equal.
+double shown_amount(double amount) {
+  if (!std::isfinite(amount)) return amount;
+  std::string text;
+  append_fixed(text, amount, 2);
+  double shown = amount;
+  leading_double(text, shown);
+  return shown;
+}
+
+}  // namespace
+
+int band_side(double amount, double expected, double error_band) {
+  if (error_band == 0) {
+    amount = shown_amount(amount);
+    expected = shown_amount(expected);
+  }
+  const double ratio = amount / expected;
+  if (1 - error_band > ratio) return -1;
+  if (ratio > 1 + error_band) return 1;
+  return 0;
+}
 
 std::string ratio_text(double value, double base, int decimals) {
   std::string text;

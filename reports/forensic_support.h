@@ -18,9 +18,15 @@ extern const std::string rda_forensic_title;
 extern const std::string rda_forensic_banner;
 extern const std::string rda_forensic_column_titles;
 
-// The error band of a --Delta percentage, as a fraction: 5% when the
-// percentage is 0 or below (never set), else the percentage / 100.
+// The error band of a --Delta percentage, as a fraction: the percentage /
+// 100; 5% for a percentage below 0, which no command line gives.
 double error_band_of(double delta_percent);
+
+// -1, 0 or +1: the amount lies below, inside or above the band of
+// `error_band` (a fraction) around the expected amount, by their ratio; a
+// NaN ratio is inside. A band of 0 is an exact match of the two amounts as
+// the reports show them, to the cent.
+int band_side(double amount, double expected, double error_band);
 
 // What a ratio or percentage whose base is zero prints instead of a number.
 extern const std::string no_ratio_text;  // "n/a"

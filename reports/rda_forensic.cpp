@@ -92,8 +92,6 @@ RDA_Forensic_Report::RDA_Forensic_Report(Forensic_Report& report)
               rda_line_fields, same_year_offset),
       rate(report.get_inflation_row().rda),
       error_band(report.get_error_band()),
-      low_limit(report.get_low_limit()),
-      high_limit(report.get_high_limit()),
       inflation_row(report.get_inflation_row()) {}
 
 double RDA_Forensic_Report::remaining_life(Asset* asset) { return rda_remaining_life(asset); }
@@ -276,7 +274,7 @@ bool RDA_Forensic_Report::check_cost(RDA_Asset* a, RDA_Asset* b, const Step& s) 
     return true;
   }
   if (!s.maintenance_completed) return false;
-  if (b->assigned_value() == 0) unfunded_liability += (1 + rate) * a->cost();
+  add_liability(b->assigned_value(), expected_funded(b, (1 + rate) * a->cost()));
   return true;
 }
 
@@ -285,37 +283,45 @@ bool RDA_Forensic_Report::check_cost(RDA_Asset* a, RDA_Asset* b, const Step& s) 
 void RDA_Forensic_Report::check_expected_values(RDA_Asset* a, RDA_Asset* b, Step& s) {
   const double expected_cost = (1 + rate) * a->cost();
   s.triple[0] = expected_cost;
-  const double cost_ratio = b->cost() / expected_cost;
-  if (cost_ratio < low_limit)
+  const int cost_side = band_side(b->cost(), expected_cost, error_band);
+  if (cost_side < 0)
     raise_expected(cost_too_low, expected_cost);
-  else if (cost_ratio > high_limit)
+  else if (cost_side > 0)
     raise_expected(cost_too_high, expected_cost);
-  const double divisor = b->useful_life() == 0 ? 1 : b->useful_life();
-  const double funded = (b->useful_life() - b->remaining_life()) / divisor * expected_cost;
+  const double funded = expected_funded(b, expected_cost);
   s.triple[1] = s.triple[2] = funded;
   if (b->fully_funded_value() != 0) {
-    const double funded_ratio = b->fully_funded_value() / funded;
-    if (funded_ratio < low_limit)
+    const int funded_side = band_side(b->fully_funded_value(), funded, error_band);
+    if (funded_side < 0)
       raise_expected(fully_funded_too_low, funded);
-    else if (funded_ratio > high_limit)
+    else if (funded_side > 0)
       raise_expected(fully_funded_too_high, funded);
   }
   check_assigned_value(b, funded);
 }
 
+double RDA_Forensic_Report::expected_funded(RDA_Asset* b, double expected_cost) const {
+  const double divisor = b->useful_life() == 0 ? 1 : b->useful_life();
+  return (b->useful_life() - b->remaining_life()) / divisor * expected_cost;
+}
+
 void RDA_Forensic_Report::check_assigned_value(RDA_Asset* b, double funded) {
-  if (b->assigned_value() == 0) {
+  const int side = add_liability(b->assigned_value(), funded);
+  if (b->assigned_value() == 0)
     raise(no_assigned_value);
-    add_shortfall(funded);
-    return;
-  }
-  const double assigned_ratio = b->assigned_value() / funded;
-  if (assigned_ratio < low_limit) {
+  else if (side < 0)
     raise_expected(assigned_too_low, funded);
-    add_shortfall(funded - b->assigned_value());
-  } else if (assigned_ratio > high_limit) {
+  else if (side > 0)
     raise_expected(assigned_too_high, funded);
-  }
+}
+
+// Nothing assigned owes the whole expected funding; an assigned value below
+// the band owes the rest of it. Returns the assigned value's side of the band
+// (-1 when nothing is assigned).
+int RDA_Forensic_Report::add_liability(double assigned, double funded) {
+  const int side = assigned == 0 ? -1 : band_side(assigned, funded, error_band);
+  if (side < 0) add_shortfall(funded - assigned);
+  return side;
 }
 
 // The liability sums shortfalls only: an expected funding below zero (a

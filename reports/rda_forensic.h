@@ -78,7 +78,11 @@ class RDA_Forensic_Report : public OReport {
   void check_useful_life(RDA_Asset* a, RDA_Asset* b);
   bool check_cost(RDA_Asset* a, RDA_Asset* b, const Step& s);
   void check_expected_values(RDA_Asset* a, RDA_Asset* b, Step& s);
+  // The share of the expected cost that the elapsed part of the useful life
+  // should have funded; a useful life of 0 counts as 1.
+  double expected_funded(RDA_Asset* b, double expected_cost) const;
   void check_assigned_value(RDA_Asset* b, double funded);
+  int add_liability(double assigned, double funded);
   void add_shortfall(double amount);
   void tail(Print& printer, const std::vector<Asset*>& assets, std::size_t from, bool earlier);
   void print_row(Print& printer, RDA_Asset* asset, double remaining, double useful);
@@ -104,8 +108,6 @@ class RDA_Forensic_Report : public OReport {
   double unfunded_liability = 0.0;
   double rate;
   double error_band;
-  double low_limit;
-  double high_limit;
   Inflation_Rate inflation_row;
 };
 

@@ -18,8 +18,10 @@ namespace {
 const std::string blanks_22 = blanks(22);
 const std::string exceeds_limits = " exceeds CC&R limits";
 
-// The codes whose counts make up the issue total.
-const int total_codes[] = {11, 12, 18, 19, 20, 21, 23, 24, 25, 28, 29, 30};
+// The issue codes; 27 among them is a count, not an issue.
+const int first_issue_code = 9;
+const int last_issue_code = 30;
+const int count_only_code = 27;
 
 const std::string& row(int code) { return rda_forensic_rows[static_cast<std::size_t>(code)]; }
 
@@ -132,7 +134,7 @@ void RDA_Forensic_Report::count_line(const std::string& value, int code) {
 // float, as it has always been computed.
 void RDA_Forensic_Report::issue_table() {
   summary += "number    %   Description \n";
-  for (int code = 9; code <= 30; ++code) {
+  for (int code = first_issue_code; code <= last_issue_code; ++code) {
     const int count = issue_counts[code];
     if (count == 0 && !summary_only) continue;
     const float share = static_cast<float>(count) / static_cast<float>(issue_counts[0]);
@@ -143,9 +145,11 @@ void RDA_Forensic_Report::issue_table() {
   }
 }
 
+// Every issue raised, the added and deleted assets of the tails included.
 int RDA_Forensic_Report::issue_total() const {
   int total = 0;
-  for (int code : total_codes) total += issue_counts[code];
+  for (int code = first_issue_code; code <= last_issue_code; ++code)
+    if (code != count_only_code) total += issue_counts[code];
   return total;
 }
 
@@ -178,7 +182,8 @@ void RDA_Forensic_Report::csv_summary(Print& printer) {
   printer.print_line(amount_field(issues_per_asset()) + ":");
   printer.print_line(amount_field(static_cast<double>(issue_counts[25]) / issue_counts[27] * 100) + ":");
   printer.print_line(amount_field(year_over_year_change()) + ":");
-  for (int code = 9; code <= 30; ++code) printer.print_line(count_percent_fields(issue_counts[code], issue_counts[0]));
+  for (int code = first_issue_code; code <= last_issue_code; ++code)
+    printer.print_line(count_percent_fields(issue_counts[code], issue_counts[0]));
 }
 
 std::string RDA_Forensic_Report::count_field(int n) { return std::to_string(n) + ":"; }

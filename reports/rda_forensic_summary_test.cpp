@@ -11,6 +11,7 @@
 #include "commands/report_commands.h"
 #include "core/stores.h"
 #include "core/test_support.h"
+#include "core/text_fields.h"
 #include "reports/forensic_report.h"
 #include "reports/forensic_support.h"
 #include "reports/rda_forensic.h"
@@ -43,7 +44,7 @@ class RDA_Forensic_Summary_Test : public ::testing::Test {
   }
 
   // Deferred maintenance with an unchanged cost, a new asset in the walk
-  // and a deleted one in the tail: two issues in the total, five codes.
+  // and a deleted one in the tail: four issues, five codes (27 is a count).
   static void add_busy_years() {
     add_rda_year(2000, {"010.000.00:Parking Lot:Parking Lot:0:0:1000:500:500",
                         "010.000.01:Parking Lot:Asphalt:0:10:1000:1000:1000", "010.000.03:Parking Lot:Curbs:5:10:7:3:3"});
@@ -151,9 +152,9 @@ TEST_F(RDA_Forensic_Summary_Test, IssueTable) {
             "    percent difference          -2.73%         -89.09%         -89.09%\n"
             "\n"
             "            3   Total Assets \n"
-            "            2   Total Issues \n"
+            "            4   Total Issues \n"
             "        $0.00   Unfunded Liability\n"
-            "         0.67   Issues / Asset\n"
+            "         1.33   Issues / Asset\n"
             "\n"
             "number    %   Description \n"
             "   1 33.33%   New Assets \n"
@@ -178,15 +179,80 @@ TEST_F(RDA_Forensic_Summary_Test, SummaryOutputListsEveryCode) {
   EXPECT_EQ(text.find(rda_forensic_column_titles + "\n\f"), rda_forensic_banner.size() + 13);
 }
 
-// New and deleted assets alone are not issues of the total.
-TEST_F(RDA_Forensic_Summary_Test, NoIssuesFoundDespiteNewAndDeletedAssets) {
-  add_rda_year(2000, {"010.000.00:Parking Lot:Parking Lot:0:0:1000:500:500",
-                      "010.000.01:Parking Lot:Asphalt:5:10:1000:500:500", "010.000.02:Parking Lot:Striping:5:10:50:25:25"});
-  add_rda_year(2001, {"010.000.00:Parking Lot:Parking Lot:0:0:1030:618:618",
-                      "010.000.01:Parking Lot:Asphalt:4:10:1030:618:618", "010.000.03:Parking Lot:Curbs:9:10:10:1:1"});
-  const std::string text = text_of(2000);
-  EXPECT_EQ(text.find("number    %"), std::string::npos);
-  EXPECT_EQ(text.substr(text.size() - 16), "No issues found\n");
+// Every issue line counts in the total, new and deleted assets included,
+// those left over when the walk ends as well; "No issues found" stands only
+// where there is none. Each case adds the two studies of 2000 and 2001.
+TEST_F(RDA_Forensic_Summary_Test, TotalIssuesCountsEveryIssue) {
+  struct Case {
+    const char* name;
+    void (*add_years)();
+    const char* total_issues;
+    const char* per_asset;
+    std::vector<std::string> table;  // empty: "No issues found"
+  };
+  const Case cases[] = {
+      {"none",
+       [] {
+         add_rda_year(2000, {"010.000.00:Parking Lot", "010.000.01:Parking Lot:Asphalt:5:10:1000:500:500"});
+         add_rda_year(2001, {"010.000.00:Parking Lot", "010.000.01:Parking Lot:Asphalt:4:10:1030:618:618"});
+       },
+       "0", "0.00", {}},
+      {"a new asset left at the end and an unassigned item",
+       [] {
+         add_rda_year(2000, {"010.000.00:Parking Lot", "010.000.01:Parking Lot:Asphalt:5:10:1000:500:500"});
+         add_rda_year(2001, {"010.000.00:Parking Lot", "010.000.01:Parking Lot:Asphalt:4:10:1030:618:0",
+                             "010.000.03:Parking Lot:Curbs:9:10:10:1:1"});
+       },
+       "2", "1.00", {"   1 50.00%   New Assets ", "   1 50.00%   No assigned value "}},
+      {"a new asset inside the walk",
+       [] {
+         add_rda_year(2000, {"010.000.00:Parking Lot", "010.000.03:Parking Lot:Curbs:5:10:100:50:50"});
+         add_rda_year(2001, {"010.000.00:Parking Lot", "010.000.02:Parking Lot:Striping:9:10:10:1:1",
+                             "010.000.03:Parking Lot:Curbs:4:10:103:61.8:61.8"});
+       },
+       "1", "0.50", {"   1 50.00%   New Assets "}},
+      {"a deleted asset inside the walk",
+       [] {
+         add_rda_year(2000, {"010.000.00:Parking Lot", "010.000.02:Parking Lot:Striping:9:10:10:1:1",
+                             "010.000.03:Parking Lot:Curbs:5:10:100:50:50"});
+         add_rda_year(2001, {"010.000.00:Parking Lot", "010.000.03:Parking Lot:Curbs:4:10:103:61.8:61.8"});
+       },
+       "1", "1.00", {"   1 100.00%   Asset deleted "}},
+      {"a deleted asset left at the end",
+       [] {
+         add_rda_year(2000, {"010.000.00:Parking Lot", "010.000.01:Parking Lot:Asphalt:5:10:1000:500:500",
+                             "010.000.03:Parking Lot:Curbs:9:10:10:1:1"});
+         add_rda_year(2001, {"010.000.00:Parking Lot", "010.000.01:Parking Lot:Asphalt:4:10:1030:618:618"});
+       },
+       "1", "0.50", {"   1 50.00%   Asset deleted "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_stores();
+    inflation_rates = {rate_row(2000, 0.021, 0.03, 0.0)};
+    add_names(rda_name_list, rda_name_map,
+              {"010.000.00:Parking Lot", "010.000.01:Asphalt", "010.000.02:Striping", "010.000.03:Curbs"});
+    c.add_years();
+    const std::string text = text_of(2000);
+    const std::string counts = text.substr(text.find("Total Assets \n") + 14);
+    std::string expected;
+    append_right(expected, c.total_issues, 13);
+    expected += "   Total Issues \n";
+    EXPECT_EQ(counts.substr(0, expected.size()), expected);
+    EXPECT_NE(counts.find(std::string(c.per_asset) + "   Issues / Asset\n"), std::string::npos);
+    const std::size_t table = text.find("number    %   Description \n");
+    if (c.table.empty()) {
+      EXPECT_EQ(table, std::string::npos);
+      EXPECT_EQ(text.substr(text.size() - 16), "No issues found\n");
+      continue;
+    }
+    ASSERT_NE(table, std::string::npos);
+    std::vector<std::string> expected_rows = c.table;
+    expected_rows.insert(expected_rows.begin(), "number    %   Description ");
+    expected_rows.push_back("");
+    EXPECT_EQ(lines_of(text.substr(table)), expected_rows);
+    EXPECT_EQ(text.find("No issues found"), std::string::npos);
+  }
 }
 
 TEST_F(RDA_Forensic_Summary_Test, AMissingStudyIsALogLine) {
@@ -208,8 +274,8 @@ TEST_F(RDA_Forensic_Summary_Test, ColonSeparatedSummary) {
   RDA_Forensic_Report report(settings);
   std::unique_ptr<std::vector<std::string>> lines(report.csv_report(2000));
   ASSERT_NE(lines, nullptr);
-  std::vector<std::string> expected = {"3::",     "2::",    "1100.00::", "550.00::", "550.00::",
-                                       "0.00::",  "0.67::", "100.00::",  "10.00::"};
+  std::vector<std::string> expected = {"3::",     "4::",    "1100.00::", "550.00::", "550.00::",
+                                       "0.00::",  "1.33::", "100.00::",  "10.00::"};
   for (int code = 9; code <= 30; ++code) {
     const bool counted = code == 9 || code == 17 || code == 25 || code == 27 || code == 29;
     expected.push_back(counted ? "1:33.33:" : "0:0.00:");

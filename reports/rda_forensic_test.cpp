@@ -62,6 +62,19 @@ class RDA_Forensic_Test : public ::testing::Test {
     comparison = text.substr(start, text.find('\f') - start);
   }
 
+  // run() over fresh stores whose one item, the asphalt, has these fields
+  // (remaining life, useful life, cost, fully funded, assigned) in 2000 and 2001.
+  void run_asphalt(const char* earlier_fields, const char* later_fields) {
+    reset_stores();
+    add_rate_row();
+    add_fixture_names();
+    const std::string earlier = std::string("010.000.01:Parking Lot:Asphalt:") + earlier_fields;
+    const std::string later = std::string("010.000.01:Parking Lot:Asphalt:") + later_fields;
+    add_rda_year(2000, {"010.000.00:Parking Lot", earlier.c_str()});
+    add_rda_year(2001, {"010.000.00:Parking Lot", later.c_str()});
+    run();
+  }
+
   std::unique_ptr<Forensic_Report> settings;
   std::unique_ptr<RDA_Forensic_Report> report;
   std::string text;
@@ -86,16 +99,26 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
       {"5:10:1000:500:500", "5:10:1030:515:515", {"Remaining life not changed "}, 0},
       {"5:10:1000:500:500", "3:10:1030:721:721", {"Remaining life decreased too much "}, 0},
       {"5:10:1000:500:500", "4.5:10:1030:566.5:566.5", {}, 0},
+      // Completed maintenance owes what the expected funding F = 1 / 10 x
+      // 1030 lacks, with no other issue line: all of it with nothing
+      // assigned, the rest of it below the band, nothing otherwise.
       {"2:10:1000:800:800", "9:10:1030:103:103", {"Maintenance completed "}, 0},
-      {"2:10:1000:800:800", "9:10:1030:103:0", {"Maintenance completed "}, 1030},
-      // The liability of completed maintenance is last year's cost grown by
-      // inflation, whatever this year's cost is.
-      {"2:10:1000:800:800", "9:10:1100:110:0", {"Maintenance completed "}, 1030},
+      {"2:10:1000:800:800", "9:10:1030:103:0", {"Maintenance completed "}, 103},
+      {"2:10:1000:800:800", "9:10:1030:103:50", {"Maintenance completed "}, 53},
+      {"2:10:1000:800:800", "9:10:1030:103:100", {"Maintenance completed "}, 0},
+      {"2:10:1000:800:800", "9:10:1030:103:200", {"Maintenance completed "}, 0},
+      // F comes from last year's cost grown by inflation, whatever this
+      // year's cost is.
+      {"2:10:1000:800:800", "9:10:1100:110:0", {"Maintenance completed "}, 103},
       {"2:10:1000:800:800", "5:10:1030:515:515", {"Remaining life increased "}, 0},
       {"0:10:1000:1000:1000", "0:10:1000:1000:1000", {"Maintenance deferred ", "Cost not changed "}, 0},
       {"0:10:1000:1000:1000", "3:10:1030:721:721", {"Maintenance deferred ", "Remaining life increased "}, 0},
       {"0:10:1000:1000:1000", "9:10:1030:103:103", {"Maintenance completed "}, 0},
-      {"0:10:1000:1000:1000", "9:10:1030:103:0", {"Maintenance completed "}, 1030},
+      {"0:10:1000:1000:1000", "9:10:1030:103:0", {"Maintenance completed "}, 103},
+      // Just replaced: no part of the useful life has passed, so F is 0.
+      {"0:10:1000:1000:1000", "10:10:1030:0:0", {"Maintenance completed "}, 0},
+      // A useful life of 0 counts as 1: F = -1 x 1030 owes nothing.
+      {"0:0:1000:1000:1000", "1:0:1030:0:0", {"Maintenance completed "}, 0},
       {"0:10:1000:1000:1000", "0:12:1030:1030:1030", {"Maintenance deferred "}, 0},
       {"5:10:1000:500:500", "4:12:1030:686.67:686.67", {"Useful life increased "}, 0},
       {"5:10:1000:500:500", "4:8:1030:515:515", {"Useful life decreased "}, 0},
@@ -148,14 +171,7 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.earlier) + " to " + c.later);
-    reset_stores();
-    add_rate_row();
-    add_fixture_names();
-    const std::string earlier = std::string("010.000.01:Parking Lot:Asphalt:") + c.earlier;
-    const std::string later = std::string("010.000.01:Parking Lot:Asphalt:") + c.later;
-    add_rda_year(2000, {"010.000.00:Parking Lot", earlier.c_str()});
-    add_rda_year(2001, {"010.000.00:Parking Lot", later.c_str()});
-    run();
+    run_asphalt(c.earlier, c.later);
     EXPECT_EQ(texts_of(comparison), c.texts);
     EXPECT_EQ(report->issue_count(0), 1);
     EXPECT_NEAR(report->unfunded(), c.unfunded, 1e-9);
@@ -166,6 +182,45 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
       ASSERT_NE(code, rda_forensic_rows.end());
       EXPECT_GE(report->issue_count(static_cast<int>(code - rda_forensic_rows.begin())), 1) << text;
     }
+  }
+}
+
+// With a band of 0 each value must match its expected value as both are
+// shown, to the cent: at 3% the cost 700 gives E = 721 and F = 6 / 10 x 721
+// = 432.59999999999997, which a ratio in doubles would find below 432.60.
+TEST_F(RDA_Forensic_Test, ABandOfZeroMatchesToTheCent) {
+  struct Case {
+    const char* earlier;
+    const char* later;
+    std::vector<std::string> texts;
+    double unfunded;
+  };
+  const Case cases[] = {
+      {"5:10:700:350:350", "4:10:721:432.6:432.6", {}, 0},
+      {"5:10:700:350:350", "4:10:721.01:432.6:432.6", {"Cost value too high  " "should be         " "    $721.00"}, 0},
+      {"5:10:700:350:350",
+       "4:10:720.99:432.61:432.61",
+       {"Cost value too low    " "should be         " "    $721.00",
+        "Fully funded value too high " "should be  " "    $432.60",
+        "Assigned value too high " "should be      " "    $432.60"},
+       0},
+      {"5:10:700:350:350",
+       "4:10:721:432.59:432.59",
+       {"Fully funded value too low " "should be    " "    $432.60",
+        "Assigned value too low " "should be        " "    $432.60"},
+       0.01},
+      {"5:10:700:350:350", "4:10:721:432.6:0", {"No assigned value "}, 432.6},
+      // Completed maintenance, F = 1 / 10 x 721.
+      {"2:10:700:560:560", "9:10:721:72.1:72.1", {"Maintenance completed "}, 0},
+      {"2:10:700:560:560", "9:10:721:72.1:72.09", {"Maintenance completed "}, 0.01},
+  };
+  Report_Commands::set_delta(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.earlier) + " to " + c.later);
+    run_asphalt(c.earlier, c.later);
+    EXPECT_EQ(texts_of(comparison), c.texts);
+    EXPECT_NEAR(report->unfunded(), c.unfunded, 1e-9);
+    EXPECT_NE(text.find("\n     Error band +/- 0%\n"), std::string::npos);
   }
 }
 

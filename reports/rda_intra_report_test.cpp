@@ -277,7 +277,7 @@ TEST_F(RDA_Intra_Report_Test, BandFromTheDelta) {
     double lower;
     double upper;
     int issues;
-  } cases[] = {{0, 0.95, 1.05, 2}, {-3, 0.95, 1.05, 2}, {5, 0.95, 1.05, 2}, {12.5, 0.875, 1.125, 2}, {25, 0.75, 1.25, 0}};
+  } cases[] = {{0, 1, 1, 2}, {-3, 0.95, 1.05, 2}, {5, 0.95, 1.05, 2}, {12.5, 0.875, 1.125, 2}, {25, 0.75, 1.25, 0}};
   Asset_List* document = add_rda_year(2012, {"10.000.00:Paving", "10.000.01:Paving:Overlay:5:10:1000:400:400"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.delta);
