@@ -77,6 +77,8 @@ class Command_Line {
 
   // Writes the help text through log_line; does not end the process.
   static void help();
+  // True once an option read so far had an error.
+  bool has_errors() const { return errors_found; }
 
  private:
   bool apply_keywords(int character, const std::vector<std::string>& items,

@@ -75,11 +75,22 @@ TEST(Command_Line_Program_Test, HelpExitsWithZeroOnConsoleAndLog) {
   }
 }
 
-TEST(Command_Line_Program_Test, HelpAfterAnErrorStillExitsWithZero) {
-  const Command_Run run = run_words({"--Reports=xyz", "--Help"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "[3]  ./brenvik  --Reports=xyz\n[ERROR] --Report: Illegal option xyz\n" + help_text());
-  EXPECT_EQ(run.log, "[ERROR] --Report: Illegal option xyz\n" + help_text());
+// The help still comes, and the status is that of a command line with an error.
+TEST(Command_Line_Program_Test, HelpAfterAnErrorExitsWithOne) {
+  struct Help_Case {
+    std::vector<std::string> words;
+    std::string error;
+  };
+  const Help_Case cases[] = {
+      {{"--Reports=xyz", "--Help"}, "[ERROR] --Report: Illegal option xyz\n"},
+      {{"--Reports=(inf)", "--Help"}, "[ERROR] --Report: Illegal option inf\n"},
+  };
+  for (const Help_Case& c : cases) {
+    const Command_Run run = run_words(c.words);
+    EXPECT_EQ(run.status, 1) << shown(c.words);
+    EXPECT_EQ(run.out, echo(c.words) + c.error + help_text()) << shown(c.words);
+    EXPECT_EQ(run.log, c.error + help_text()) << shown(c.words);
+  }
 }
 
 TEST(Command_Line_Program_Test, PrintsTheDumpOnTheConsoleOnly) {

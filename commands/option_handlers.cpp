@@ -38,10 +38,11 @@ bool switch_debug_on(Command_Line&, Parse_State&) {
   return false;
 }
 
-// The help handler is one of the two places that end the process.
-bool show_help_and_exit(Command_Line&, Parse_State&) {
+// The help handler is one of the two places that end the process, with the
+// status main would give: 1 after an error of the options before it.
+bool show_help_and_exit(Command_Line& line, Parse_State&) {
   Command_Line::help();
-  help_exit(0);
+  help_exit(line.has_errors() ? 1 : error_lines_written() ? 2 : 0);
   return false;
 }
 

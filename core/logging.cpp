@@ -1,12 +1,30 @@
 #include "core/logging.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <thread>
+
+#include "core/log_file.h"
 
 bool debug = false;
 
 std::string log_file_name;
-std::ofstream* log_stream = new std::ofstream();
+
+namespace {
+
+// Neither is ever freed: a line may be logged until the process ends.
+Log_File* log_file = new Log_File();
+
+}  // namespace
+
+std::ostream* log_stream = new std::ostream(log_file);
 
 const std::vector<std::string> error_messages = {
     "Illegal AssetID for ",
@@ -56,21 +74,41 @@ const std::vector<std::string> header_errors = {
     "Header inflation not between -10.0% to 15.0% for ",
 };
 
-void log_line(const std::string& text) {
-  std::cout << text << std::endl;
-  *log_stream << text << std::endl;
-}
-
 namespace {
 
 bool error_written = false;
+bool log_failure_told = false;
+
+// An error line the log cannot get.
+void console_error(const std::string& text) {
+  error_written = true;
+  std::cout << "[ERROR] " << text << std::endl;
+}
+
+// A failed write may come from any writer of the log; it is told at the next
+// line, once, and the log stays failed.
+void tell_log_failure() {
+  if (log_failure_told || !log_file->failed()) return;
+  log_failure_told = true;
+  log_stream->setstate(std::ios::badbit);
+  console_error("Unable to write the log: " + log_file_name + ": " + log_file->failure());
+}
 
 }  // namespace
 
+void log_line(const std::string& text) {
+  tell_log_failure();
+  std::cout << text << std::endl;
+  *log_stream << text << std::endl;
+  tell_log_failure();
+}
+
 void log_error(const std::string& text) {
+  tell_log_failure();
   error_written = true;
   std::cout << "[ERROR] " << text << std::endl;
   *log_stream << "[ERROR] " << text << std::endl;
+  tell_log_failure();
 }
 
 bool error_lines_written() { return error_written; }
@@ -88,22 +126,125 @@ const std::locale& user_locale() {
   return locale;
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char* const held_reason = "Held by another run of the program";
+
+std::string reason_of(int error) { return std::strerror(error); }
+
+// Nothing, a regular file or a link to one or to nothing may become the log;
+// the link itself goes, so that the log replaces it. A FIFO, a device or a
+// folder is refused before anything opens it: that could block, or write
+// where no log belongs.
+bool clear_log_path(const std::string& name, std::string& reason) {
+  struct stat info;
+  if (::stat(name.c_str(), &info) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) {
+      reason = reason_of(errno);
+      return false;
+    }
+  } else if (!S_ISREG(info.st_mode)) {
+    reason = S_ISDIR(info.st_mode) ? reason_of(EISDIR) : "Not a regular file";
+    return false;
+  }
+  if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+  if (::unlink(name.c_str()) == 0 || errno == ENOENT) return true;
+  reason = reason_of(errno);
+  return false;
+}
+
+// Without O_TRUNC: the file is emptied only under the lock. What was put in
+// its place since the check may still be no regular file.
+int open_regular(const std::string& name, std::string& reason) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    reason = reason_of(errno);
+    return -1;
+  }
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+  reason = "Not a regular file";
+  ::close(fd);
+  return -1;
+}
+
+bool take_lock(int fd, Clock::time_point deadline, bool& told, std::string& reason) {
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) {
+      reason = reason_of(errno);
+      return false;
+    }
+    if (Clock::now() >= deadline) {
+      reason = held_reason;
+      return false;
+    }
+    if (!told) std::cout << "Waiting for another run of the program to finish" << std::endl;
+    told = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// The run that held the lock may have replaced the file (a link there, or a
+// rename); the lock on a file no longer at the path guards nothing.
+bool still_at_path(int fd, const std::string& name) {
+  struct stat opened, current;
+  return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &current) == 0 && opened.st_dev == current.st_dev &&
+         opened.st_ino == current.st_ino;
+}
+
+int emptied(int fd, std::string& reason) {
+  if (::ftruncate(fd, 0) == 0) return fd;
+  reason = reason_of(errno);
+  ::close(fd);
+  return -1;
+}
+
+}  // namespace
+
+int lock_log_file(const std::string& name, std::chrono::milliseconds wait, std::string& reason) {
+  const Clock::time_point deadline = Clock::now() + wait;
+  bool told = false;
+  while (clear_log_path(name, reason)) {
+    const int fd = open_regular(name, reason);
+    if (fd < 0) return -1;
+    const bool locked = take_lock(fd, deadline, told, reason);
+    if (locked && still_at_path(fd, name)) return emptied(fd, reason);
+    ::close(fd);
+    if (!locked) return -1;
+    if (Clock::now() >= deadline) {
+      reason = held_reason;
+      return -1;
+    }
+  }
+  return -1;
+}
+
 void open_log(std::string name) {
   const std::locale& locale = user_locale();
-  if (!log_stream->is_open()) {
+  if (log_file->is_open()) {  // the lock goes with the file
+    log_stream->flush();
+    std::rename(log_file_name.c_str(), name.c_str());
     log_file_name = name;
-    std::cout.imbue(locale);
-    log_stream->open(name, std::ios::out | std::ios::trunc);
-    log_stream->imbue(locale);
     return;
   }
-  log_stream->close();
-  std::rename(log_file_name.c_str(), name.c_str());
   log_file_name = name;
-  log_stream->open(name, std::ios::out | std::ios::app);
+  std::cout.imbue(locale);
+  std::string reason;
+  const int fd = lock_log_file(name, std::chrono::seconds(30), reason);
+  if (fd >= 0) {
+    log_file->attach(fd);
+    log_stream->clear();
+  } else {
+    log_stream->setstate(std::ios::failbit);
+    console_error("Unable to open the log: " + name + ": " + reason);
+  }
   log_stream->imbue(locale);
 }
 
-std::ofstream* get_log_stream() { return log_stream; }
+std::ostream* get_log_stream() { return log_stream; }
 
 void discard_message(const std::string&) {}

@@ -9,6 +9,7 @@ list(APPEND BRENVIK_SOURCES
   core/header_check.cpp
   core/inflation.cpp
   core/line_reader.cpp
+  core/log_file.cpp
   core/logging.cpp
   core/money.cpp
   core/number_text.cpp
@@ -34,6 +35,8 @@ list(APPEND BRENVIK_TESTS
   core/field_readers_test.cpp
   core/header_check_test.cpp
   core/line_reader_test.cpp
+  core/log_file_test.cpp
+  core/logging_test.cpp
   core/money_test.cpp
   core/number_text_test.cpp
   core/name_record_test.cpp

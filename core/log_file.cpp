@@ -1,0 +1,45 @@
+#include "core/log_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+void Log_File::attach(int fd) {
+  fd_ = fd;
+  write_error_ = 0;
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+std::string Log_File::failure() const { return std::strerror(write_error_); }
+
+Log_File::int_type Log_File::overflow(int_type c) {
+  if (!write_out()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+int Log_File::sync() { return write_out() ? 0 : -1; }
+
+// After a failure nothing is buffered any more: each later write fails at
+// once instead of filling the buffer in vain.
+bool Log_File::write_out() {
+  if (!is_open() || failed()) return false;
+  const char* text = pbase();
+  std::size_t count = static_cast<std::size_t>(pptr() - pbase());
+  while (count > 0) {
+    const ssize_t written = ::write(fd_, text, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      write_error_ = written < 0 ? errno : EIO;
+      setp(nullptr, nullptr);
+      return false;
+    }
+    text += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return true;
+}
