@@ -30,15 +30,15 @@ class Report_File : public std::streambuf {
 
   // Refuses a `path` that exists and is not a regular file (links count by
   // what they point to), then creates a temporary file under a name nothing
-  // else holds: a name that is taken is left alone and another one tried. False,
-  // with the reason, when either fails; nothing is left on the disk then.
+  // else holds: a name that is taken is left alone and another one tried.
+  // False, with the reason, when either fails; nothing is left on the disk.
   bool open(const std::string& path, std::string& reason);
   bool is_open() const { return fd_ >= 0; }
   // The temporary name of the open file.
   const std::string& temporary() const { return temporary_; }
-  // Writes out the rest, closes and renames onto the real path. False, with
-  // the reason, when a write, the close or the rename failed; the temporary
-  // file is removed then.
+  // Writes out the rest, closes and renames onto the real path; true means
+  // the path holds this text. False, with the reason, when a write, the
+  // close or the rename failed; the temporary file is removed then.
   bool commit(std::string& reason);
   // Closes and removes the temporary file; false when it could not be removed.
   bool discard();

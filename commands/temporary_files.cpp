@@ -29,8 +29,7 @@ sigset_t handled_set() {
 void remove_temporaries_and_end(int signal_number) {
   for (int entry = 0; entry < entry_count; ++entry)
     if (entry_used[entry]) unlink(entry_paths[entry]);
-  struct sigaction action;
-  std::memset(&action, 0, sizeof action);
+  struct sigaction action {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   sigaction(signal_number, &action, nullptr);
@@ -40,8 +39,7 @@ void remove_temporaries_and_end(int signal_number) {
 }  // namespace
 
 void install_signal_handlers() {
-  struct sigaction action;
-  std::memset(&action, 0, sizeof action);
+  struct sigaction action {};
   action.sa_handler = remove_temporaries_and_end;
   action.sa_mask = handled_set();
   for (int signal_number : handled_signals) {

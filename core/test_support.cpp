@@ -117,8 +117,7 @@ void enter_pid_namespace(unsigned timeout_seconds) {
   if (child < 0) _exit(126);
   if (child == 0) return;
   namespace_child = child;
-  struct sigaction action;
-  std::memset(&action, 0, sizeof action);
+  struct sigaction action {};
   action.sa_handler = kill_namespace_child;
   sigaction(SIGALRM, &action, nullptr);
   alarm(timeout_seconds);
