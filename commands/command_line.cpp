@@ -12,13 +12,9 @@
 #include "core/text_fields.h"
 
 Report_Install new_install() {
-  return {
-      {false, "Audited", multi_year_command},   {false, "Audited_Names", single_year_command},
-      {false, "Category", multi_year_command},  {false, "Forensic", multi_year_command},
-      {false, "RDA", rda_command},              {false, "RDA_Names", single_year_command},
-      {false, "Remaining", multi_year_command}, {false, "Unaudited", multi_year_command},
-      {false, "Undaudited_Names", single_year_command},
-  };
+  Report_Install install;
+  for (const Install_Row& row : install_rows) install.push_back({false, row.name, row.kind});
+  return install;
 }
 
 namespace {

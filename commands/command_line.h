@@ -2,6 +2,7 @@
 #define COMMANDS_COMMAND_LINE_H_
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,38 @@ enum Install_Position {
   unaudited_position,
   unaudited_names_position,
 };
+constexpr int install_count = unaudited_names_position + 1;
+
+// The record of each position, which new_install copies. The tables that
+// must agree with it (the report makers, the keywords of --Reports) are
+// checked against it when the program is built.
+struct Install_Row {
+  Install_Position position;
+  const char* name;
+  Command_Kind kind;
+};
+inline constexpr Install_Row install_rows[] = {
+    {audited_position, "Audited", multi_year_command},
+    {audited_names_position, "Audited_Names", single_year_command},
+    {category_position, "Category", multi_year_command},
+    {forensic_position, "Forensic", multi_year_command},
+    {rda_position, "RDA", rda_command},
+    {rda_names_position, "RDA_Names", single_year_command},
+    {remaining_position, "Remaining", multi_year_command},
+    {unaudited_position, "Unaudited", multi_year_command},
+    {unaudited_names_position, "Undaudited_Names", single_year_command},
+};
+
+// True when a table has one row per position, row i at position i.
+template <typename Row, std::size_t count>
+constexpr bool in_position_order(const Row (&rows)[count]) {
+  if (count != install_count) return false;
+  for (std::size_t i = 0; i < count; ++i)
+    if (rows[i].position != static_cast<int>(i)) return false;
+  return true;
+}
+static_assert(in_position_order(install_rows), "one install record per position, in position order");
+
 Report_Install new_install();
 
 // Which of --Assets, --Output, --Property, --Reports and --Type were seen.

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 #include "commands/report_commands.h"
 #include "core/field_readers.h"
@@ -28,6 +30,39 @@ void select_default_reports(Keyword_Target& target) {
   select<forensic_position>(target);
   select<rda_position>(target);
   select<unaudited_position>(target);
+}
+
+// The keywords of --Reports in matching order, each selecting the record it
+// names.
+struct Report_Keyword {
+  const char* word;
+  Install_Position position;
+};
+constexpr Report_Keyword report_keywords[] = {
+    {"audited", audited_position}, {"category", category_position},   {"forensic", forensic_position},
+    {"rda", rda_position},         {"remaining", remaining_position}, {"unaudited", unaudited_position},
+};
+
+constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The word is the record's name in lower case.
+constexpr bool names_record(const char* word, const char* name) {
+  for (; *word != '\0' || *name != '\0'; ++word, ++name)
+    if (lower(*name) != *word) return false;
+  return true;
+}
+
+constexpr bool keywords_name_their_records() {
+  for (const Report_Keyword& keyword : report_keywords)
+    if (keyword.position >= install_count || !names_record(keyword.word, install_rows[keyword.position].name))
+      return false;
+  return true;
+}
+static_assert(keywords_name_their_records(), "each keyword of --Reports selects the record of its name");
+
+template <std::size_t... i>
+std::vector<Keyword> report_keyword_list(std::index_sequence<i...>) {
+  return {Keyword{report_keywords[i].word, select<report_keywords[i].position>}...};
 }
 
 void name_flag_on(Keyword_Target& target) { *target.name_flag = true; }
@@ -76,12 +111,7 @@ const std::vector<Option_Row> option_table = {
        return line.property_option(state.options, state.name_flag);
      }},
     {"Reports", 'R', argument_optional, seen_reports, "--Report",
-     {{"audited", select<audited_position>},
-      {"category", select<category_position>},
-      {"forensic", select<forensic_position>},
-      {"rda", select<rda_position>},
-      {"remaining", select<remaining_position>},
-      {"unaudited", select<unaudited_position>}},
+     report_keyword_list(std::make_index_sequence<std::size(report_keywords)>()),
      select_default_reports,
      [](Command_Line& line, Parse_State& state) { return line.report_option(state.options, state.install); }},
     {"Type", 'T', argument_optional, seen_type, "--Type",

@@ -1,11 +1,15 @@
 #include "commands/report_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+
+#include "commands/temporary_files.h"
 
 namespace {
 
@@ -29,46 +33,66 @@ bool may_replace(const std::string& path, std::string& reason) {
   return false;
 }
 
-// O_EXCL never opens what is already there, so no open can block. The name
-// holds this process's id: a file under it is left by an earlier process of
-// the same id and may go.
-int create_exclusive(const std::string& path) {
-  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-  int fd = ::open(path.c_str(), flags, 0666);
-  if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0666);
-  return fd;
-}
+// Names taken by other writers are skipped, never removed; the bound only
+// ends a run of collisions that no random source would give.
+constexpr int create_attempts = 100;
 
 }  // namespace
 
-Report_File::Report_File() = default;
+// Without the system's source a counter still gives each try a new name;
+// the exclusive create keeps the names apart all the same.
+std::uint64_t Report_File::random_bits() {
+  std::uint64_t bits = 0;
+  if (::getrandom(&bits, sizeof bits, 0) == static_cast<ssize_t>(sizeof bits)) return bits;
+  static std::uint64_t counter = 0;
+  return ++counter;
+}
+
+Report_File::Report_File(Random_Source random) : random_(random) {}
 
 Report_File::~Report_File() { discard(); }
 
-std::string Report_File::temporary_path(const std::string& path) {
+std::string Report_File::temporary_path(const std::string& path, std::uint64_t random) {
   const std::size_t slash = path.rfind('/');
   const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-  return path.substr(0, name) + "." + path.substr(name) + "." + std::to_string(::getpid()) + ".tmp";
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(random));
+  return path.substr(0, name) + "." + path.substr(name) + "." + std::to_string(::getpid()) + "." + hex + ".tmp";
 }
 
 bool Report_File::open(const std::string& path, std::string& reason) {
   discard();
   if (!may_replace(path, reason)) return false;
-  const std::string temporary = temporary_path(path);
-  const int fd = create_exclusive(temporary);
-  if (fd < 0) {
-    reason = reason_of(errno);
+  const Signals_Held held;
+  const int error = create_temporary(path);
+  if (error != 0) {
+    reason = reason_of(error);
     return false;
   }
-  fd_ = fd;
+  tracked_ = track_temporary(temporary_);
   write_error_ = 0;
   path_ = path;
-  temporary_ = temporary;
   buffer_.resize(buffer_size);
   setp(buffer_.data(), buffer_.data() + buffer_.size());
   return true;
 }
 
+// O_EXCL never opens what is already there, so no open can block and no
+// other writer's file is taken over.
+int Report_File::create_temporary(const std::string& path) {
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+  int error = EEXIST;
+  for (int attempt = 0; attempt < create_attempts && error == EEXIST; ++attempt) {
+    const std::string temporary = temporary_path(path, random_());
+    fd_ = ::open(temporary.c_str(), flags, 0666);
+    error = fd_ < 0 ? errno : 0;
+    if (error == 0) temporary_ = temporary;
+  }
+  return error;
+}
+
+// The rename is the commit: the result says whether the path now holds
+// this text. A signal waits until the file is in place or gone.
 bool Report_File::commit(std::string& reason) {
   if (!is_open()) {
     reason = reason_of(EBADF);
@@ -78,9 +102,14 @@ bool Report_File::commit(std::string& reason) {
   if (::close(fd_) != 0 && error == 0) error = errno;
   fd_ = -1;
   setp(nullptr, nullptr);
+  const Signals_Held held;
   if (error == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) error = errno;
-  if (error == 0) return true;
-  ::unlink(temporary_.c_str());
+  if (error == 0) {
+    untrack_temporary(tracked_);
+    tracked_ = -1;
+    return true;
+  }
+  remove_temporary();
   reason = reason_of(error);
   return false;
 }
@@ -90,7 +119,15 @@ bool Report_File::discard() {
   ::close(fd_);
   fd_ = -1;
   setp(nullptr, nullptr);
-  return ::unlink(temporary_.c_str()) == 0;
+  const Signals_Held held;
+  return remove_temporary();
+}
+
+bool Report_File::remove_temporary() {
+  const bool removed = ::unlink(temporary_.c_str()) == 0;
+  untrack_temporary(tracked_);
+  tracked_ = -1;
+  return removed;
 }
 
 std::string Report_File::failure() const { return reason_of(write_error_ != 0 ? write_error_ : EIO); }

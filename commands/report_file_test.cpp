@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,8 +29,9 @@ const std::string folder = "VEK_Reports/";
 
 TEST_F(Report_File_Test, TemporaryNameBesideTheFile) {
   const std::string pid = std::to_string(getpid());
-  EXPECT_EQ(Report_File::temporary_path("VEK_Reports/2005_A.txt"), "VEK_Reports/.2005_A.txt." + pid + ".tmp");
-  EXPECT_EQ(Report_File::temporary_path("A.csv"), ".A.csv." + pid + ".tmp");
+  EXPECT_EQ(Report_File::temporary_path("VEK_Reports/2005_A.txt", 0x1f),
+            "VEK_Reports/.2005_A.txt." + pid + ".000000000000001f.tmp");
+  EXPECT_EQ(Report_File::temporary_path("A.csv", ~std::uint64_t{0}), ".A.csv." + pid + ".ffffffffffffffff.tmp");
 }
 
 // The text is bigger than the buffer, so some of it is on the disk before
@@ -37,7 +39,6 @@ TEST_F(Report_File_Test, TemporaryNameBesideTheFile) {
 TEST_F(Report_File_Test, CommitPutsTheWholeTextInPlace) {
   fs::create_directory(folder);
   const std::string path = folder + "2005_A.txt";
-  std::ofstream(Report_File::temporary_path(path)) << "left by an earlier process of this id";
   Report_File file;
   std::string reason;
   ASSERT_TRUE(file.open(path, reason)) << reason;
@@ -45,11 +46,88 @@ TEST_F(Report_File_Test, CommitPutsTheWholeTextInPlace) {
   const std::string line = std::string(99, 'x') + "\n";
   for (int i = 0; i < 2000; ++i) out << line;
   EXPECT_FALSE(fs::exists(path));
-  EXPECT_GT(fs::file_size(Report_File::temporary_path(path)), 0u);
+  EXPECT_GT(fs::file_size(file.temporary()), 0u);
   ASSERT_TRUE(file.commit(reason)) << reason;
   EXPECT_EQ(read_file(path).size(), 2000 * line.size());
   EXPECT_EQ(read_file(path).substr(0, line.size()), line);
   EXPECT_EQ(report_file_names(), std::vector<std::string>{"2005_A.txt"});
+}
+
+// Two writers of one path in one process: each commit says what the path
+// holds right after it, whatever the order.
+TEST_F(Report_File_Test, TwoWritersOfOnePathEachGetWhatTheyCommit) {
+  struct Step {
+    int writer;  // 0 is A, 1 is B
+    bool commit;  // else discard
+  };
+  struct Case {
+    const char* order;
+    Step steps[2];
+  };
+  const Case cases[] = {
+      {"commit A then B", {{0, true}, {1, true}}},
+      {"commit B then A", {{1, true}, {0, true}}},
+      {"discard A, commit B", {{0, false}, {1, true}}},
+  };
+  const std::string texts[2] = {"the text of A", "the text of B"};
+  const std::string path = folder + "2005_A.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    std::ofstream(path) << "earlier";
+    Report_File writers[2];
+    std::string reason;
+    for (int w = 0; w < 2; ++w) {
+      ASSERT_TRUE(writers[w].open(path, reason)) << reason;
+      std::ostream(&writers[w]) << texts[w];
+    }
+    EXPECT_NE(writers[0].temporary(), writers[1].temporary());
+    for (const Step& step : c.steps) {
+      const std::string before = read_file(path);
+      if (step.commit) {
+        EXPECT_TRUE(writers[step.writer].commit(reason)) << reason;
+        EXPECT_EQ(read_file(path), texts[step.writer]);
+      } else {
+        EXPECT_TRUE(writers[step.writer].discard());
+        EXPECT_EQ(read_file(path), before);
+      }
+    }
+    EXPECT_EQ(report_file_names(), std::vector<std::string>{"2005_A.txt"});
+  }
+}
+
+// Random sources that hand out a taken name: 1 twice and then 3, 4, ...;
+// or 1 for ever.
+int source_calls = 0;
+std::uint64_t one_twice() { return ++source_calls <= 2 ? 1 : static_cast<std::uint64_t>(source_calls); }
+std::uint64_t one_for_ever() { return 1; }
+
+// A name that is taken belongs to another writer: it is neither opened nor
+// removed, and another name is tried, a bounded number of times.
+TEST_F(Report_File_Test, ATakenTemporaryNameIsLeftAlone) {
+  fs::create_directory(folder);
+  const std::string path = folder + "2005_A.txt";
+  const std::string taken = Report_File::temporary_path(path, 1);
+  std::ofstream(taken) << "another writer's";
+  std::string reason;
+  {
+    source_calls = 0;
+    Report_File file(one_twice);
+    ASSERT_TRUE(file.open(path, reason)) << reason;
+    EXPECT_EQ(file.temporary(), Report_File::temporary_path(path, 3));
+    std::ostream(&file) << "mine";
+    ASSERT_TRUE(file.commit(reason)) << reason;
+    EXPECT_EQ(read_file(path), "mine");
+  }
+  {
+    Report_File file(one_for_ever);
+    EXPECT_FALSE(file.open(path, reason));
+    EXPECT_EQ(reason, "File exists");
+    EXPECT_FALSE(file.is_open());
+  }
+  EXPECT_EQ(read_file(taken), "another writer's");
+  EXPECT_EQ(report_file_names(), (std::vector<std::string>{fs::path(taken).filename().string(), "2005_A.txt"}));
 }
 
 // Nothing is written, nothing created, and no open blocks.

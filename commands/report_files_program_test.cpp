@@ -2,15 +2,21 @@
 // log or the console fail it. Nothing here needs permissions to fail: the
 // faults are links, FIFOs, plain files and a file-size limit, so the tests
 // hold when they run as root.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands/report_command_test_support.h"
@@ -181,6 +187,107 @@ TEST(Report_Files_Program_Test, ConcurrentRunsLeaveWholeReports) {
       SCOPED_TRACE(report.first);
       EXPECT_TRUE(report.second == wide.at(report.first) || report.second == narrow.at(report.first));
     }
+  }
+}
+
+// A console pipe nobody reads with room for `room` bytes: a run that writes
+// more stops at the line that does not fit.
+struct Full_Console {
+  explicit Full_Console(int room) {
+    if (pipe2(ends, O_CLOEXEC) != 0) return;
+    capacity = fcntl(ends[1], F_SETPIPE_SZ, 4096);
+    if (capacity < room) return;
+    const std::string filler(static_cast<std::size_t>(capacity - room), '.');
+    ready = write(ends[1], filler.data(), filler.size()) == static_cast<ssize_t>(filler.size());
+  }
+  ~Full_Console() {
+    for (int end : ends)
+      if (end >= 0) close(end);
+  }
+  Full_Console(const Full_Console&) = delete;
+  Full_Console& operator=(const Full_Console&) = delete;
+  int held() const {
+    int bytes = 0;
+    return ioctl(ends[0], FIONREAD, &bytes) == 0 ? bytes : 0;
+  }
+  int ends[2] = {-1, -1};
+  int capacity = 0;
+  bool ready = false;
+};
+
+// True once the run has a temporary file open and its console is within a
+// line of full, so that it cannot get past the file; false after 20 seconds.
+bool held_inside_a_report(const std::string& folder, const Full_Console& console) {
+  const int longest_line = 128;
+  for (int wait = 0; wait < 2000; ++wait) {
+    if (console.held() > console.capacity - longest_line && has_temporary_file(folder)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// The echo and the settings dump fit into the console; the progress lines
+// of the audited report, all years in one file, fill it a few years in.
+TEST(Report_Files_Program_Test, ASignalRemovesTheTemporaryFileAndEndsTheRunByIt) {
+  struct Case {
+    const char* what;
+    int ignored_at_start;
+    std::vector<int> sent;
+    int ends_by;
+  };
+  const Case cases[] = {
+      {"SIGTERM", 0, {SIGTERM}, SIGTERM},
+      {"SIGINT", 0, {SIGINT}, SIGINT},
+      {"SIGHUP ignored at start, then SIGTERM", SIGHUP, {SIGHUP, SIGTERM}, SIGTERM},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Program_Run first = run_program("--Help");
+    Full_Console console(1000);
+    ASSERT_TRUE(console.ready);
+    Run_Setup setup;
+    setup.output = console.ends[1];
+    setup.ignored_signal = c.ignored_at_start;
+    setup.timeout_seconds = 30;
+    const pid_t child = start_program(first.folder, "--Reports=audited --Output=single", setup);
+    ASSERT_GT(child, 0);
+    close(console.ends[1]);
+    console.ends[1] = -1;
+    const bool held = held_inside_a_report(first.folder, console);
+    if (!held) kill(child, SIGKILL);
+    for (int signal_number : c.sent) kill(child, signal_number);
+    const Program_Run run = finish_program(child, first.folder, setup);
+    ASSERT_TRUE(held) << "the run was not held inside a report";
+    EXPECT_EQ(run.exit_status, -1);
+    EXPECT_EQ(run.signal, c.ends_by);
+    EXPECT_EQ(report_file_names(first.folder), std::vector<std::string>{});
+  }
+}
+
+// Each run is process 1 of its own namespace, as in two containers over one
+// folder, so their process ids are equal; two copies of the program keep
+// their logs apart. Both runs end well and the file is one run's whole text.
+TEST(Report_Files_Program_Test, RunsOfEqualProcessIdsShareAFolder) {
+  if (!pid_namespaces_allowed()) GTEST_SKIP() << "this machine lets no test start a process-id namespace";
+  const std::string arguments = "--Reports=forensic --Output=single";
+  const std::map<std::string, std::string> whole = report_texts(run_program(arguments).folder);
+  ASSERT_EQ(whole.size(), 1u);
+  const Program_Run first = run_program("--Help");
+  fs::copy_file(first.folder + "/brenvik", first.folder + "/brenvik_b");
+  Run_Setup setups[2];
+  setups[1].program = "brenvik_b";
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    pid_t children[2];
+    for (int i = 0; i < 2; ++i) {
+      setups[i].own_pid_namespace = true;
+      children[i] = start_program(first.folder, arguments, setups[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+      const Program_Run run = finish_program(children[i], first.folder, setups[i]);
+      EXPECT_EQ(run.exit_status, 0) << setups[i].program << ": " << run.out << run.err;
+    }
+    EXPECT_EQ(report_texts(first.folder), whole);
   }
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-const int position_count = unaudited_names_position + 1;
-
 using Make_Report = OReport* (*)(bool canonized, bool name_flag);
 
 OReport* make_audited(bool canonized, bool name_flag) {
@@ -43,17 +41,29 @@ OReport* make_unaudited(bool canonized, bool name_flag) {
 
 // The report of each position. The reserve-study position builds the
 // category report; its command adds the remaining-life report.
-const Make_Report report_makers[position_count] = {
-    make_audited,
-    make_audited_names,
-    make_category,
-    make_forensic,
-    make_category,
-    make_rda_names,
-    make_remaining,
-    make_unaudited,
-    make_unaudited_names,
+struct Maker_Row {
+  Install_Position position;
+  Make_Report make;
 };
+constexpr Maker_Row report_makers[] = {
+    {audited_position, make_audited},
+    {audited_names_position, make_audited_names},
+    {category_position, make_category},
+    {forensic_position, make_forensic},
+    {rda_position, make_category},
+    {rda_names_position, make_rda_names},
+    {remaining_position, make_remaining},
+    {unaudited_position, make_unaudited},
+    {unaudited_names_position, make_unaudited_names},
+};
+
+constexpr bool every_maker_set() {
+  for (const Maker_Row& row : report_makers)
+    if (row.make == nullptr) return false;
+  return true;
+}
+static_assert(in_position_order(report_makers), "one report maker per install position, in position order");
+static_assert(every_maker_set(), "every install position has a report maker");
 
 // The command of a kind over its report; null for a kind that names none.
 Report_Commands* make_command(int kind, OReport* report, bool name_flag) {
@@ -74,10 +84,10 @@ bool skipped(const Report_Install& install, int position) {
 }  // namespace
 
 void queue_report_commands(const Report_Install& install, bool name_flag, std::vector<Report_Commands*>& queue) {
-  for (int position = 0; position < position_count && position < static_cast<int>(install.size()); ++position) {
+  for (int position = 0; position < install_count && position < static_cast<int>(install.size()); ++position) {
     const Report_Option& option = install[static_cast<std::size_t>(position)];
     if (!option.selected || skipped(install, position)) continue;
-    OReport* report = report_makers[position](Report_Commands::is_canonized(), name_flag);
+    OReport* report = report_makers[position].make(Report_Commands::is_canonized(), name_flag);
     Report_Commands* command = make_command(option.kind, report, name_flag);
     if (command == nullptr) {
       delete report;

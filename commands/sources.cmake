@@ -12,6 +12,7 @@ list(APPEND BRENVIK_SOURCES
   commands/report_queue.cpp
   commands/report_steps.cpp
   commands/single_year_report_command.cpp
+  commands/temporary_files.cpp
 )
 
 list(APPEND BRENVIK_TESTS
@@ -35,4 +36,5 @@ list(APPEND BRENVIK_TESTS
   commands/report_queue_test.cpp
   commands/single_year_report_command_test.cpp
   commands/standard_name_files_test.cpp
+  commands/temporary_files_test.cpp
 )

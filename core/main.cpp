@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/report_commands.h"
+#include "commands/temporary_files.h"
 #include "core/brenvik.h"
 #include "core/logging.h"
 
@@ -30,6 +31,7 @@ void echo_arguments(int argc, char** argv) {
 // 2 for a run that went on past an error line.
 int main(int argc, char** argv) {
   ignore_signals();
+  install_signal_handlers();
   echo_arguments(argc, argv);
   open_log(std::string(argv[0]) + ".log");
 

@@ -1,10 +1,14 @@
 #include "core/test_support.h"
 
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -63,44 +67,118 @@ struct Run_Folders {
 };
 Run_Folders run_folders;
 
-// The program runs in its folder through the shell, its output redirected
-// into stdout.txt and stderr.txt. Only async-signal-safe calls between fork
-// and exec.
-[[noreturn]] void start_program(const std::string& folder, const std::string& command, const Run_Setup& setup) {
-  if (chdir(folder.c_str()) != 0) _exit(127);
-  if (setup.file_size_limit >= 0) {
-    const rlimit limit{static_cast<rlim_t>(setup.file_size_limit), static_cast<rlim_t>(setup.file_size_limit)};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+// Only async-signal-safe calls between fork and exec, from here on.
+
+bool write_text(const char* path, const char* text) {
+  const int fd = open(path, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const ssize_t size = static_cast<ssize_t>(std::strlen(text));
+  const bool written = write(fd, text, static_cast<std::size_t>(size)) == size;
+  close(fd);
+  return written;
+}
+
+// "0 ID 1": the one id of a new user namespace is the caller's own.
+void identity_map(unsigned id, char (&map)[32]) {
+  char digits[16];
+  int count = 0;
+  do digits[count++] = static_cast<char>('0' + id % 10);
+  while ((id /= 10) != 0);
+  int at = 0;
+  map[at++] = '0';
+  map[at++] = ' ';
+  while (count > 0) map[at++] = digits[--count];
+  std::memcpy(map + at, " 1\n", 4);
+}
+
+// Without the right to make a process-id namespace, a user namespace gives it.
+bool unshare_pid_namespace() {
+  if (unshare(CLONE_NEWPID) == 0) return true;
+  const unsigned uid = geteuid();
+  const unsigned gid = getegid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWPID) != 0) return false;
+  char map[32];
+  identity_map(uid, map);
+  if (!write_text("/proc/self/uid_map", map)) return false;
+  write_text("/proc/self/setgroups", "deny");
+  identity_map(gid, map);
+  return write_text("/proc/self/gid_map", map);
+}
+
+pid_t namespace_child = 0;
+void kill_namespace_child(int) { kill(namespace_child, SIGKILL); }
+
+// The child returns as process 1 of a new namespace; this process waits for
+// it and ends as it ended. Process 1 ignores a SIGALRM it has no handler
+// for, so the kill timer is kept here.
+void enter_pid_namespace(unsigned timeout_seconds) {
+  if (!unshare_pid_namespace()) _exit(126);
+  const pid_t child = fork();
+  if (child < 0) _exit(126);
+  if (child == 0) return;
+  namespace_child = child;
+  struct sigaction action {};
+  action.sa_handler = kill_namespace_child;
+  sigaction(SIGALRM, &action, nullptr);
+  alarm(timeout_seconds);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0)
+    if (errno != EINTR) _exit(126);
+  if (WIFSIGNALED(status)) {
+    signal(WTERMSIG(status), SIG_DFL);
+    raise(WTERMSIG(status));
   }
-  if (setup.output_closed) {
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 126);
+}
+
+// The test binary may have inherited them ignored or blocked.
+void default_signals(int ignored_signal) {
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP})
+    signal(signal_number, signal_number == ignored_signal ? SIG_IGN : SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+void point_output(const Run_Setup& setup) {
+  if (setup.output >= 0) {
+    dup2(setup.output, STDOUT_FILENO);
+  } else if (setup.output_closed) {
     int ends[2];
     if (pipe(ends) != 0) _exit(127);
     close(ends[0]);
     dup2(ends[1], STDOUT_FILENO);
     close(ends[1]);
   }
+}
+
+// The program runs in its folder through the shell, its output redirected
+// into PROGRAM.stdout and PROGRAM.stderr.
+[[noreturn]] void exec_program(const std::string& folder, const std::string& command, const Run_Setup& setup) {
+  if (setup.own_pid_namespace) enter_pid_namespace(setup.timeout_seconds);
+  if (chdir(folder.c_str()) != 0) _exit(127);
+  if (setup.file_size_limit >= 0) {
+    const rlimit limit{static_cast<rlim_t>(setup.file_size_limit), static_cast<rlim_t>(setup.file_size_limit)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+  }
+  point_output(setup);
+  default_signals(setup.ignored_signal);
   alarm(setup.timeout_seconds);
   execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
   _exit(127);
 }
 
-Program_Run run_in(const std::string& folder, const std::string& arguments, const std::string& environment,
-                   const Run_Setup& setup) {
-  const std::string command = "exec env " + environment + " ./brenvik " + arguments +
-                              (setup.output_closed ? "" : " > stdout.txt") + " 2> stderr.txt";
-  std::remove((folder + "/stdout.txt").c_str());
+bool output_to_file(const Run_Setup& setup) { return setup.output < 0 && !setup.output_closed; }
+
+pid_t start_in(const std::string& folder, const std::string& arguments, const std::string& environment,
+               const Run_Setup& setup) {
+  const std::string out = setup.program + ".stdout";
+  const std::string command = "exec env " + environment + " ./" + setup.program + " " + arguments +
+                              (output_to_file(setup) ? " > " + out : "") + " 2> " + setup.program + ".stderr";
+  std::remove((folder + "/" + out).c_str());
   const pid_t child = fork();
-  if (child == 0) start_program(folder, command, setup);
-  int status = 0;
-  Program_Run run;
-  run.exit_status = -1;
-  run.folder = folder;
-  if (child < 0 || waitpid(child, &status, 0) != child) return run;
-  if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
-  run.out = read_file(folder + "/stdout.txt");
-  run.err = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                                : read_file(folder + "/stderr.txt");
-  return run;
+  if (child == 0) exec_program(folder, command, setup);
+  return child;
 }
 
 }  // namespace
@@ -118,11 +196,43 @@ Program_Run run_program(const std::string& arguments, const std::string& environ
   if (folder == nullptr) return Program_Run{-1, "", "mkdtemp failed", ""};
   run_folders.folders.push_back(folder);
   std::filesystem::copy_file(BRENVIK_BINARY, std::string(folder) + "/brenvik");
-  return run_in(folder, arguments, environment, Run_Setup());
+  const Run_Setup setup;
+  return finish_program(start_in(folder, arguments, environment, setup), folder, setup);
 }
 
 Program_Run rerun_program(const std::string& folder, const std::string& arguments, const Run_Setup& setup) {
-  return run_in(folder, arguments, "", setup);
+  return finish_program(start_in(folder, arguments, "", setup), folder, setup);
+}
+
+pid_t start_program(const std::string& folder, const std::string& arguments, const Run_Setup& setup) {
+  return start_in(folder, arguments, "", setup);
+}
+
+Program_Run finish_program(pid_t child, const std::string& folder, const Run_Setup& setup) {
+  int status = 0;
+  Program_Run run;
+  run.exit_status = -1;
+  run.folder = folder;
+  if (child < 0 || waitpid(child, &status, 0) != child) return run;
+  if (WIFEXITED(status)) run.exit_status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  if (output_to_file(setup)) run.out = read_file(folder + "/" + setup.program + ".stdout");
+  run.err = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                : read_file(folder + "/" + setup.program + ".stderr");
+  return run;
+}
+
+bool pid_namespaces_allowed() {
+  static const bool allowed = [] {
+    const pid_t child = fork();
+    if (child == 0) {
+      enter_pid_namespace(10);
+      _exit(getpid() == 1 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }();
+  return allowed;
 }
 
 File_Size_Limit::File_Size_Limit(rlim_t bytes) : saved_handler_(std::signal(SIGXFSZ, SIG_IGN)) {

@@ -2,6 +2,7 @@
 #define CORE_TEST_SUPPORT_H_
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <sstream>
 #include <streambuf>
@@ -49,22 +50,35 @@ Document document_of(std::initializer_list<const char*> lines);
 // Runs a fresh copy of the built program in a new empty folder (so runs in
 // parallel never share a log). `arguments` and `environment` are shell text.
 struct Program_Run {
-  int exit_status;
+  int exit_status;     // -1 when it did not exit
   std::string out;     // standard output
   std::string err;     // standard error
   std::string folder;  // where it ran; holds the copy "brenvik" and its log
+  int signal = 0;      // the signal that ended it, else 0
 };
 Program_Run run_program(const std::string& arguments, const std::string& environment = "");
-// How the process that runs the program is set up before it starts.
+// How the process that runs the program is set up before it starts. SIGINT,
+// SIGTERM and SIGHUP start at their defaults, unblocked, unless ignored here.
 struct Run_Setup {
-  long long file_size_limit = -1;  // bytes (setrlimit); below 0 leaves it alone
-  bool output_closed = false;      // standard output a pipe whose reader is gone
-  unsigned timeout_seconds = 60;   // then the program is killed (exit_status -1)
+  long long file_size_limit = -1;   // bytes (setrlimit); below 0 leaves it alone
+  bool output_closed = false;       // standard output a pipe whose reader is gone
+  int output = -1;                  // else standard output this descriptor, when not -1
+  unsigned timeout_seconds = 60;    // then the program is killed (exit_status -1)
+  std::string program = "brenvik";  // the copy in the folder that runs; its log is PROGRAM.log
+  int ignored_signal = 0;           // ignored when it starts, as nohup ignores SIGHUP
+  bool own_pid_namespace = false;   // it runs as process 1 of a new process-id namespace
 };
 // Runs the copy again in the folder of an earlier run, set up so. Standard
-// output goes to run.out unless it is the closed pipe.
+// output goes to run.out unless setup names another place.
 Program_Run rerun_program(const std::string& folder, const std::string& arguments,
                           const Run_Setup& setup = Run_Setup());
+// The same in two halves, for runs that overlap or are signalled: the start
+// returns the process id (-1 when it failed), the finish waits for it.
+pid_t start_program(const std::string& folder, const std::string& arguments, const Run_Setup& setup);
+Program_Run finish_program(pid_t child, const std::string& folder, const Run_Setup& setup);
+// Whether this machine lets a test start a process-id namespace, with a
+// user namespace when it must.
+bool pid_namespaces_allowed();
 
 // Lowers this process's file-size limit, with SIGXFSZ ignored as the
 // program ignores it, while the object lives.

@@ -47,7 +47,7 @@ std::vector<std::string>* Canonized_Reports::row_titles() {
 }
 
 void Canonized_Reports::run_fsm(int year, Print& printer) {
-  this->printer = &printer;
+  const Printer_Scope scope(*this, printer);
   Report_Fsm fsm(&printer);
   Asset_List* document = year_list(year);
   if (document == nullptr) {
@@ -61,8 +61,8 @@ void Canonized_Reports::run_fsm(int year, Print& printer) {
 // entry with zero amounts. Assets between entries are not in the list.
 void Canonized_Reports::report_year(Asset_List& document, Report_Fsm& fsm) {
   Report_Line_Stack stack;
-  printer->print_heading(page_prefix() + banner(), summary_only ? summary_heading() : detail_heading(),
-                         static_cast<unsigned>(heading_year(document.year())));
+  current_printer->print_heading(page_prefix() + banner(), summary_only ? summary_heading() : detail_heading(),
+                                 static_cast<unsigned>(heading_year(document.year())));
   std::vector<Asset*> sorted_asset(*document.assets());
   std::sort(sorted_asset.begin(), sorted_asset.end(), asset_id_less);
   stack.push(Report_Entry());

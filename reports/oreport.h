@@ -99,8 +99,25 @@ class OReport {
   std::string file_name;
   std::string page_break;
   int column_widths[text_column_count];  // report_column_widths
-  std::ostream* out = nullptr;    // the stream of the text operation in progress
-  Print* printer = nullptr;       // the printer of the operation in progress
+  // Points current_printer at the printer of the operation that makes it and
+  // puts the earlier value back when that operation ends, so that the
+  // pointer never outlives the printer.
+  class Printer_Scope {
+   public:
+    Printer_Scope(OReport& report, Print& active) : report_(report), saved_(report.current_printer) {
+      report.current_printer = &active;
+    }
+    ~Printer_Scope() { report_.current_printer = saved_; }
+    Printer_Scope(const Printer_Scope&) = delete;
+    Printer_Scope& operator=(const Printer_Scope&) = delete;
+
+   private:
+    OReport& report_;
+    Print* saved_;
+  };
+
+  std::ostream* out = nullptr;       // the stream of the text operation in progress
+  Print* current_printer = nullptr;  // the printer of the operation in progress, else null
   const std::vector<Name_Record*>& names;
   const std::map<std::int64_t, Name_Record*>& name_map;
   std::vector<Asset_List*>* documents;  // not owned; null for a report without documents

@@ -199,4 +199,34 @@ TEST(Report_Texts_Test, HeadingsPlaceTheirWords) {
   EXPECT_EQ(unaudited_canonized_summary_heading, unaudited_report_summary_heading);
 }
 
+// The printer a report points at, read through the member's class.
+struct Printer_Peek : OReport {
+  static const Print* of(const OReport& report) { return report.*(&Printer_Peek::current_printer); }
+};
+
+// The printers live on the stack of the operation that drives them; the
+// report must not keep their address after it.
+TEST_F(OReport_Test, NoPrinterIsLeftAfterARun) {
+  add_names(audited_name_list, audited_name_map, {"500.000.00:Revenue", "505.000.00:Assessments", "505.000.01:Fees"});
+  add_audited_year(2001, {"500.000.00:Revenue", "505.000.01:Dues:1000::1000"});
+  add_names(rda_name_list, rda_name_map, {"10.000.00:Parking Lot", "10.000.01:Asphalt Overlay"});
+  add_rda_year(2001, {"10.000.00:Parking Lot", "10.000.01:Parking Lot:Overlay:2.7:20:100:50:25"});
+  const struct {
+    const char* what;
+    std::unique_ptr<OReport> report;
+  } cases[] = {
+      {"raw", std::make_unique<Audited_Report>(false)},
+      {"standard names", std::make_unique<Audited_Canonized_Report>(false)},
+      {"remaining life", std::make_unique<RDA_Rem_Report>(false)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int year = c.report->first_year();
+    EXPECT_NE(text_of(*c.report, year), "");
+    EXPECT_EQ(Printer_Peek::of(*c.report), nullptr);
+    taken(c.report->csv_report(year));
+    EXPECT_EQ(Printer_Peek::of(*c.report), nullptr);
+  }
+}
+
 }  // namespace
