@@ -190,37 +190,12 @@ TEST(Report_Files_Program_Test, ConcurrentRunsLeaveWholeReports) {
   }
 }
 
-// A console pipe nobody reads with room for `room` bytes: a run that writes
-// more stops at the line that does not fit.
-struct Full_Console {
-  explicit Full_Console(int room) {
-    if (pipe2(ends, O_CLOEXEC) != 0) return;
-    capacity = fcntl(ends[1], F_SETPIPE_SZ, 4096);
-    if (capacity < room) return;
-    const std::string filler(static_cast<std::size_t>(capacity - room), '.');
-    ready = write(ends[1], filler.data(), filler.size()) == static_cast<ssize_t>(filler.size());
-  }
-  ~Full_Console() {
-    for (int end : ends)
-      if (end >= 0) close(end);
-  }
-  Full_Console(const Full_Console&) = delete;
-  Full_Console& operator=(const Full_Console&) = delete;
-  int held() const {
-    int bytes = 0;
-    return ioctl(ends[0], FIONREAD, &bytes) == 0 ? bytes : 0;
-  }
-  int ends[2] = {-1, -1};
-  int capacity = 0;
-  bool ready = false;
-};
-
 // True once the run has a temporary file open and its console is within a
 // line of full, so that it cannot get past the file; false after 20 seconds.
-bool held_inside_a_report(const std::string& folder, const Full_Console& console) {
+bool held_inside_a_report(const std::string& folder, const Held_Console& console) {
   const int longest_line = 128;
   for (int wait = 0; wait < 2000; ++wait) {
-    if (console.held() > console.capacity - longest_line && has_temporary_file(folder)) return true;
+    if (console.held() > console.capacity() - longest_line && has_temporary_file(folder)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
@@ -243,16 +218,15 @@ TEST(Report_Files_Program_Test, ASignalRemovesTheTemporaryFileAndEndsTheRunByIt)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Program_Run first = run_program("--Help");
-    Full_Console console(1000);
-    ASSERT_TRUE(console.ready);
+    Held_Console console(1000);
+    ASSERT_TRUE(console.ready());
     Run_Setup setup;
-    setup.output = console.ends[1];
+    setup.output = console.write_end();
     setup.ignored_signal = c.ignored_at_start;
     setup.timeout_seconds = 30;
     const pid_t child = start_program(first.folder, "--Reports=audited --Output=single", setup);
     ASSERT_GT(child, 0);
-    close(console.ends[1]);
-    console.ends[1] = -1;
+    console.close_write_end();
     const bool held = held_inside_a_report(first.folder, console);
     if (!held) kill(child, SIGKILL);
     for (int signal_number : c.sent) kill(child, signal_number);

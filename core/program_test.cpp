@@ -18,44 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A default run in `folder` whose console is a pipe of one page that nobody
-// reads until finish(): the run stops in its middle, holding its log.
-class Held_Run {
- public:
-  explicit Held_Run(const std::string& folder) {
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) return;
-    ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
-    child_ = ::fork();
-    if (child_ == 0) {
-      if (::chdir(folder.c_str()) != 0 || ::dup2(ends[1], STDOUT_FILENO) < 0) _exit(127);
-      ::alarm(60);
-      ::execl("./brenvik", "./brenvik", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    ::close(ends[1]);
-    console_ = ends[0];
-  }
-  Held_Run(const Held_Run&) = delete;
-  Held_Run& operator=(const Held_Run&) = delete;
-
-  // Reads the console to its end; the run's exit status, -1 when it did not exit.
-  int finish() {
-    char buffer[4096];
-    while (console_ >= 0 && ::read(console_, buffer, sizeof buffer) > 0) {
-    }
-    if (console_ >= 0) ::close(console_);
-    console_ = -1;
-    int status = 0;
-    if (child_ <= 0 || ::waitpid(child_, &status, 0) != child_ || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-  }
-
- private:
-  pid_t child_ = -1;
-  int console_ = -1;
-};
-
 // Polls for up to 20 seconds.
 bool comes_true(const std::function<bool()>& test) {
   for (int i = 0; i < 1000; ++i) {
@@ -169,13 +131,21 @@ TEST(Program_Test, RunsOfOneProgramTakeTurnsOnTheLog) {
   const Program_Run first = run_program("--Help");
   const std::string log = first.folder + "/brenvik.log";
   fs::remove(log);
-  Held_Run held(first.folder);
+  // A default run held in its middle by a console nobody reads.
+  Held_Console console(4096);
+  ASSERT_TRUE(console.ready());
+  Run_Setup held_setup;
+  held_setup.output = console.write_end();
+  const pid_t held = start_program(first.folder, "", held_setup);
+  ASSERT_GT(held, 0);
+  console.close_write_end();
   EXPECT_TRUE(comes_true([&] { return fs::exists(log) && fs::file_size(log) > 0; }));
   Run_Setup setup;
   std::future<Program_Run> next = std::async(std::launch::async, [&] { return rerun_program(first.folder, arguments, setup); });
   const std::string waiting = "\nWaiting for another run of the program to finish\n";
-  EXPECT_TRUE(comes_true([&] { return read_file(first.folder + "/stdout.txt").find(waiting) != std::string::npos; }));
-  EXPECT_EQ(held.finish(), 0);
+  EXPECT_TRUE(comes_true([&] { return read_file(first.folder + "/brenvik.stdout").find(waiting) != std::string::npos; }));
+  console.drain();
+  EXPECT_EQ(finish_program(held, first.folder, held_setup).exit_status, 0);
   const Program_Run run = next.get();
   EXPECT_EQ(run.exit_status, 0) << run.err;
   const std::string text = read_file(log);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -233,6 +234,35 @@ bool pid_namespaces_allowed() {
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }();
   return allowed;
+}
+
+Held_Console::Held_Console(int room) {
+  if (pipe2(ends_, O_CLOEXEC) != 0) return;
+  capacity_ = fcntl(ends_[1], F_SETPIPE_SZ, 4096);
+  if (capacity_ < room) return;
+  const std::string filler(static_cast<std::size_t>(capacity_ - room), '.');
+  ready_ = write(ends_[1], filler.data(), filler.size()) == static_cast<ssize_t>(filler.size());
+}
+
+Held_Console::~Held_Console() {
+  for (int end : ends_)
+    if (end >= 0) close(end);
+}
+
+void Held_Console::close_write_end() {
+  if (ends_[1] >= 0) close(ends_[1]);
+  ends_[1] = -1;
+}
+
+int Held_Console::held() const {
+  int bytes = 0;
+  return ioctl(ends_[0], FIONREAD, &bytes) == 0 ? bytes : 0;
+}
+
+void Held_Console::drain() {
+  char buffer[4096];
+  while (ends_[0] >= 0 && read(ends_[0], buffer, sizeof buffer) > 0) {
+  }
 }
 
 File_Size_Limit::File_Size_Limit(rlim_t bytes) : saved_handler_(std::signal(SIGXFSZ, SIG_IGN)) {

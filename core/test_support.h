@@ -80,6 +80,30 @@ Program_Run finish_program(pid_t child, const std::string& folder, const Run_Set
 // user namespace when it must.
 bool pid_namespaces_allowed();
 
+// A console pipe of one page that nobody reads until drain(), with room for
+// `room` bytes: a run whose standard output is write_end() stops at the
+// line that does not fit, holding whatever it has open.
+class Held_Console {
+ public:
+  explicit Held_Console(int room);
+  ~Held_Console();
+  Held_Console(const Held_Console&) = delete;
+  Held_Console& operator=(const Held_Console&) = delete;
+
+  bool ready() const { return ready_; }
+  int write_end() const { return ends_[1]; }
+  // Once the run has its own copy, so that drain() sees the end.
+  void close_write_end();
+  int capacity() const { return capacity_; }
+  int held() const;  // bytes waiting in the pipe
+  void drain();      // reads to the end, letting the run go on
+
+ private:
+  int ends_[2] = {-1, -1};
+  int capacity_ = 0;
+  bool ready_ = false;
+};
+
 // Lowers this process's file-size limit, with SIGXFSZ ignored as the
 // program ignores it, while the object lives.
 class File_Size_Limit {
