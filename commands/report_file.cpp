@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,28 +9,11 @@
 #include <cstring>
 
 #include "commands/temporary_files.h"
+#include "core/file_io.h"
 
 namespace {
 
 constexpr std::size_t buffer_size = 64 * 1024;
-
-std::string reason_of(int error) { return std::strerror(error); }
-
-// Something that exists under the path and is no regular file is refused
-// before anything is created: opening a FIFO or a device could block or
-// write where no report belongs. A missing path, or a link to nothing, is
-// simply replaced.
-bool may_replace(const std::string& path, std::string& reason) {
-  struct stat info;
-  if (::stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return true;
-    reason = reason_of(errno);
-    return false;
-  }
-  if (S_ISREG(info.st_mode)) return true;
-  reason = S_ISDIR(info.st_mode) ? reason_of(EISDIR) : "Not a regular file";
-  return false;
-}
 
 // Names taken by other writers are skipped, never removed; the bound only
 // ends a run of collisions that no random source would give.
@@ -162,16 +144,6 @@ bool Report_File::drain() {
 }
 
 bool Report_File::write_all(const char* text, std::size_t count) {
-  if (write_error_ != 0) return false;
-  while (count > 0) {
-    const ssize_t written = ::write(fd_, text, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      write_error_ = written < 0 ? errno : EIO;
-      return false;
-    }
-    text += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return true;
+  if (write_error_ == 0) write_error_ = write_fully(fd_, text, count);
+  return write_error_ == 0;
 }

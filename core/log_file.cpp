@@ -1,9 +1,6 @@
 #include "core/log_file.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include "core/file_io.h"
 
 void Log_File::attach(int fd) {
   fd_ = fd;
@@ -11,7 +8,7 @@ void Log_File::attach(int fd) {
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
-std::string Log_File::failure() const { return std::strerror(write_error_); }
+std::string Log_File::failure() const { return reason_of(write_error_); }
 
 Log_File::int_type Log_File::overflow(int_type c) {
   if (!write_out()) return traits_type::eof();
@@ -27,18 +24,10 @@ int Log_File::sync() { return write_out() ? 0 : -1; }
 // once instead of filling the buffer in vain.
 bool Log_File::write_out() {
   if (!is_open() || failed()) return false;
-  const char* text = pbase();
-  std::size_t count = static_cast<std::size_t>(pptr() - pbase());
-  while (count > 0) {
-    const ssize_t written = ::write(fd_, text, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      write_error_ = written < 0 ? errno : EIO;
-      setp(nullptr, nullptr);
-      return false;
-    }
-    text += written;
-    count -= static_cast<std::size_t>(written);
+  write_error_ = write_fully(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  if (failed()) {
+    setp(nullptr, nullptr);
+    return false;
   }
   setp(buffer_.data(), buffer_.data() + buffer_.size());
   return true;

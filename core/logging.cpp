@@ -7,10 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <thread>
 
+#include "core/file_io.h"
 #include "core/log_file.h"
 
 bool debug = false;
@@ -132,23 +132,11 @@ using Clock = std::chrono::steady_clock;
 
 const char* const held_reason = "Held by another run of the program";
 
-std::string reason_of(int error) { return std::strerror(error); }
-
 // Nothing, a regular file or a link to one or to nothing may become the log;
-// the link itself goes, so that the log replaces it. A FIFO, a device or a
-// folder is refused before anything opens it: that could block, or write
-// where no log belongs.
+// the link itself goes, so that the log replaces it.
 bool clear_log_path(const std::string& name, std::string& reason) {
+  if (!may_replace(name, reason)) return false;
   struct stat info;
-  if (::stat(name.c_str(), &info) != 0) {
-    if (errno != ENOENT && errno != ENOTDIR) {
-      reason = reason_of(errno);
-      return false;
-    }
-  } else if (!S_ISREG(info.st_mode)) {
-    reason = S_ISDIR(info.st_mode) ? reason_of(EISDIR) : "Not a regular file";
-    return false;
-  }
   if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
   if (::unlink(name.c_str()) == 0 || errno == ENOENT) return true;
   reason = reason_of(errno);

@@ -6,6 +6,7 @@ list(APPEND BRENVIK_SOURCES
   core/callback.cpp
   core/cost_triple.cpp
   core/field_readers.cpp
+  core/file_io.cpp
   core/header_check.cpp
   core/inflation.cpp
   core/line_reader.cpp

@@ -81,17 +81,19 @@ class RDA_Forensic_Test : public ::testing::Test {
   std::string comparison;
 };
 
-// One matched asset per case (remaining life, useful life, cost, fully
-// funded, assigned) at rate 3% and band 5%: the texts it raises in order and
-// the unfunded liability it adds.
+// The asphalt line of two studies (remaining life, useful life, cost, fully
+// funded, assigned), the texts the comparison raises in order and the
+// unfunded liability it adds.
+struct Asphalt_Case {
+  const char* earlier;
+  const char* later;
+  std::vector<std::string> texts;
+  double unfunded;
+};
+
+// One matched asset per case at rate 3% and band 5%.
 TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
-  struct Case {
-    const char* earlier;
-    const char* later;
-    std::vector<std::string> texts;
-    double unfunded;
-  };
-  const Case cases[] = {
+  const Asphalt_Case cases[] = {
       {"5:95:1000:500:500", "4:95:1000:500:500", {}, 0},
       {"5:10:0:0:0", "4:10:1030:618:618", {"Asset changed to funded "}, 0},
       {"5:10:1000:500:500", "4:10:0:0:0", {"Assets changed to unfunded "}, 0},
@@ -169,7 +171,7 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
         "Assigned value too high " "should be      " "      $0.00"},
        0},
   };
-  for (const Case& c : cases) {
+  for (const Asphalt_Case& c : cases) {
     SCOPED_TRACE(std::string(c.earlier) + " to " + c.later);
     run_asphalt(c.earlier, c.later);
     EXPECT_EQ(texts_of(comparison), c.texts);
@@ -189,13 +191,7 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
 // shown, to the cent: at 3% the cost 700 gives E = 721 and F = 6 / 10 x 721
 // = 432.59999999999997, which a ratio in doubles would find below 432.60.
 TEST_F(RDA_Forensic_Test, ABandOfZeroMatchesToTheCent) {
-  struct Case {
-    const char* earlier;
-    const char* later;
-    std::vector<std::string> texts;
-    double unfunded;
-  };
-  const Case cases[] = {
+  const Asphalt_Case cases[] = {
       {"5:10:700:350:350", "4:10:721:432.6:432.6", {}, 0},
       {"5:10:700:350:350", "4:10:721.01:432.6:432.6", {"Cost value too high  " "should be         " "    $721.00"}, 0},
       {"5:10:700:350:350",
@@ -215,7 +211,7 @@ TEST_F(RDA_Forensic_Test, ABandOfZeroMatchesToTheCent) {
       {"2:10:700:560:560", "9:10:721:72.1:72.09", {"Maintenance completed "}, 0.01},
   };
   Report_Commands::set_delta(0);
-  for (const Case& c : cases) {
+  for (const Asphalt_Case& c : cases) {
     SCOPED_TRACE(std::string(c.earlier) + " to " + c.later);
     run_asphalt(c.earlier, c.later);
     EXPECT_EQ(texts_of(comparison), c.texts);
