@@ -2,36 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "commands/report_command_test_support.h"
 #include "core/test_support.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// The files of VEK_Reports by name without the year, each with its years
-// (0 for a file of all years).
-std::map<std::string, std::vector<int>> report_files(const std::string& folder) {
-  std::map<std::string, std::vector<int>> files;
-  if (!fs::exists(folder + "/VEK_Reports")) return files;
-  for (const auto& entry : fs::directory_iterator(folder + "/VEK_Reports")) {
-    const std::string name = entry.path().filename();
-    const bool per_year = name.size() > 5 && name[4] == '_' && std::all_of(name.begin(), name.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
-    files[per_year ? name.substr(5) : name].push_back(per_year ? std::stoi(name.substr(0, 4)) : 0);
-  }
-  for (auto& file : files) std::sort(file.second.begin(), file.second.end());
-  return files;
-}
-
-std::vector<int> years(int first, int last) {
-  std::vector<int> all;
-  for (int year = first; year <= last; ++year) all.push_back(year);
-  return all;
-}
 
 TEST(Forensic_Program_Test, OneFilePerYearPair) {
   const Program_Run run = run_program("--Reports=forensic");

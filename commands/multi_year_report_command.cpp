@@ -14,7 +14,7 @@ void Multi_Year_Report_Command::run() {
   if (!check_years(fbegin, fend, report)) return;
   name_summary_files();
   const std::vector<int> years = years_with_documents({report}, fbegin, fend);
-  if (is_text()) {
+  if (is_text() && text_files) {
     if (multi)
       write_text_per_year(years);
     else

@@ -189,6 +189,34 @@ TEST_F(Multi_Year_Test, AllYearsLabelsNameTheYearsWritten) {
   EXPECT_FALSE(fs::exists("VEK_Reports/Fake.csv"));
 }
 
+// A command that leaves the text files to another one writes the
+// colon-separated files alone, in both forms, and nothing without them.
+TEST_F(Multi_Year_Test, ACommandWithoutTextFilesWritesTheColonSeparatedOnes) {
+  const struct {
+    bool csv;
+    bool multi;
+    std::vector<std::string> files;
+  } cases[] = {
+      {true, true, {"2000_Fake.csv", "2001_Fake.csv"}},
+      {true, false, {"Fake.csv"}},
+      {false, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.files.size());
+    fs::remove_all("VEK_Reports");
+    Report_Commands::set_text(true);
+    Report_Commands::set_csv(c.csv);
+    Report_Commands::set_multi(c.multi);
+    Fake_Report* report = new Fake_Report(2000, 2001);
+    Multi_Year_Report_Command command(report, "Fake", false);
+    EXPECT_FALSE(command.writes_text());
+    command.run();
+    EXPECT_EQ(report_file_names(), c.files);
+    EXPECT_EQ(report->finished, 1);
+  }
+  EXPECT_TRUE(Multi_Year_Report_Command(new Fake_Report(2000, 2001), "Fake").writes_text());
+}
+
 // The layout of a report with row titles: two title fields, then a group
 // of value fields per year; a short year gets FAIL and empty fields.
 TEST_F(Multi_Year_Test, AllYearsFileWithRowTitles) {

@@ -51,3 +51,20 @@ std::vector<std::string> report_file_names(const std::string& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+// Names sort by their year first, so each name's years come in order.
+std::map<std::string, std::vector<int>> report_files(const std::string& folder) {
+  std::map<std::string, std::vector<int>> files;
+  for (const std::string& name : report_file_names(folder)) {
+    const bool per_year = name.size() > 5 && name[4] == '_' &&
+                          std::all_of(name.begin(), name.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+    files[per_year ? name.substr(5) : name].push_back(per_year ? std::stoi(name.substr(0, 4)) : 0);
+  }
+  return files;
+}
+
+std::vector<int> years(int first, int last) {
+  std::vector<int> all;
+  for (int year = first; year <= last; ++year) all.push_back(year);
+  return all;
+}

@@ -2,6 +2,7 @@
 #define COMMANDS_REPORT_COMMAND_TEST_SUPPORT_H_
 
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -56,5 +57,10 @@ std::string report_file(const std::string& name);
 // The names of the files in the VEK_Reports of the folder, sorted; none
 // when it is missing.
 std::vector<std::string> report_file_names(const std::string& folder = ".");
+// The same files by name without the year, each with its years in order (0
+// for a file of all years).
+std::map<std::string, std::vector<int>> report_files(const std::string& folder);
+// The years first to last.
+std::vector<int> years(int first, int last);
 
 #endif  // COMMANDS_REPORT_COMMAND_TEST_SUPPORT_H_

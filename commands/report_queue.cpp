@@ -81,12 +81,23 @@ bool skipped(const Report_Install& install, int position) {
   return rda_selected && (position == category_position || position == remaining_position);
 }
 
+// The reserve-study command writes text only, so a category report asked
+// for beside it still owes its colon-separated files.
+Report_Commands* make_category_csv(bool name_flag) {
+  OReport* report = make_category(Report_Commands::is_canonized(), name_flag);
+  return new Multi_Year_Report_Command(report, report->name(), false);
+}
+
 }  // namespace
 
 void queue_report_commands(const Report_Install& install, bool name_flag, std::vector<Report_Commands*>& queue) {
   for (int position = 0; position < install_count && position < static_cast<int>(install.size()); ++position) {
     const Report_Option& option = install[static_cast<std::size_t>(position)];
-    if (!option.selected || skipped(install, position)) continue;
+    if (!option.selected) continue;
+    if (skipped(install, position)) {
+      if (position == category_position && Report_Commands::is_csv()) queue.push_back(make_category_csv(name_flag));
+      continue;
+    }
     OReport* report = report_makers[position].make(Report_Commands::is_canonized(), name_flag);
     Report_Commands* command = make_command(option.kind, report, name_flag);
     if (command == nullptr) {

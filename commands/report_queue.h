@@ -11,7 +11,9 @@ class Report_Commands;
 // position; the record's kind names the command), in position order,
 // each over a new report built with the name flag (the standard-name form
 // when `canonized` is set). The reserve-study command stands in for the
-// category and remaining-life records. Turns text on when neither text nor
+// category and remaining-life records; with colon-separated output on, a
+// selected category record still gets a command, at its place, that writes
+// its colon-separated files only. Turns text on when neither text nor
 // colon-separated output is.
 // Command_Line::queue_reports does this on the parser's queue.
 void queue_report_commands(const Report_Install& install, bool name_flag, std::vector<Report_Commands*>& queue);

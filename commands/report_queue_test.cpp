@@ -19,8 +19,9 @@ Report_Install install_of(std::initializer_list<int> selected) {
   return install;
 }
 
-// The kind and file name of each command queued ("multi Audited_RAW_Report"),
-// the queue freed.
+// The kind and file name of each command queued ("multi Audited_RAW_Report";
+// "csv" for a multi-year command that leaves the text files out), the queue
+// freed.
 std::vector<std::string> queued(std::initializer_list<int> selected, bool name_flag) {
   std::vector<Report_Commands*> queue;
   queue_report_commands(install_of(selected), name_flag, queue);
@@ -28,7 +29,7 @@ std::vector<std::string> queued(std::initializer_list<int> selected, bool name_f
   for (Report_Commands* command : queue) {
     std::string kind = "unknown";
     if (dynamic_cast<Single_Year_Report_Command*>(command) != nullptr) kind = "single";
-    if (dynamic_cast<Multi_Year_Report_Command*>(command) != nullptr) kind = "multi";
+    if (auto* multi = dynamic_cast<Multi_Year_Report_Command*>(command)) kind = multi->writes_text() ? "multi" : "csv";
     if (dynamic_cast<RDA_Report_Command*>(command) != nullptr) kind = "rda";
     names.push_back(kind + " " + command->name());
     delete command;
@@ -89,6 +90,44 @@ TEST_F(Report_Queue_Test, NameListsRemainingLifeAndTheReserveStudyCommand) {
   }
   Report_Commands::set_canonized(false);
   EXPECT_EQ(queued({rda_position}, true), std::vector<std::string>{"rda RDA_Normal_Report"});
+}
+
+// The reserve-study command writes no colon-separated file, so a category
+// report beside it keeps a command of its own for them, at its place.
+TEST_F(Report_Queue_Test, TheCategoryFilesBesideTheReserveStudyCommand) {
+  const struct {
+    std::initializer_list<int> selected;
+    bool text;
+    bool csv;
+    bool canonized;
+    std::vector<std::string> commands;
+  } cases[] = {
+      {{category_position, rda_position}, false, true, false, {"csv RDA_RAW_Report", "rda RDA_RAW_Report"}},
+      {{category_position, rda_position}, true, true, false, {"csv RDA_RAW_Report", "rda RDA_RAW_Report"}},
+      {{category_position, rda_position}, true, false, false, {"rda RDA_RAW_Report"}},
+      {{category_position, rda_position}, false, false, false, {"rda RDA_RAW_Report"}},
+      {{category_position, rda_position}, false, true, true, {"csv RDA_STD_Report", "rda RDA_STD_Report"}},
+      {{category_position, rda_position, remaining_position},
+       true,
+       true,
+       false,
+       {"csv RDA_RAW_Report", "rda RDA_RAW_Report"}},
+      {{remaining_position, rda_position}, true, true, false, {"rda RDA_RAW_Report"}},
+      {{rda_position}, false, true, false, {"rda RDA_RAW_Report"}},
+      {{category_position}, false, true, false, {"multi RDA_RAW_Report"}},
+      {{rda_position, forensic_position, category_position},
+       true,
+       true,
+       false,
+       {"csv RDA_RAW_Report", "multi Forensic_Report", "rda RDA_RAW_Report"}},
+  };
+  for (const auto& c : cases) {
+    Report_Commands::reset_settings();
+    Report_Commands::set_text(c.text);
+    Report_Commands::set_csv(c.csv);
+    Report_Commands::set_canonized(c.canonized);
+    EXPECT_EQ(queued(c.selected, false), c.commands) << c.commands.front() << " text " << c.text << " csv " << c.csv;
+  }
 }
 
 // What a run without options selects.

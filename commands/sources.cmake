@@ -33,6 +33,7 @@ list(APPEND BRENVIK_TESTS
   commands/report_file_test.cpp
   commands/report_files_program_test.cpp
   commands/report_program_test.cpp
+  commands/report_queue_program_test.cpp
   commands/report_queue_test.cpp
   commands/single_year_report_command_test.cpp
   commands/standard_name_files_test.cpp

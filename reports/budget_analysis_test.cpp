@@ -127,6 +127,17 @@ TEST_F(Budget_Analysis_Test, EachComponentAgainstTheBand) {
       {"700:300:1000", "714:306:1000", {"Totals costs unchanged"}},
       {"0:0:0", "10:0:10",
        {"Operating fund too high difference is $10.00", "Cost too high difference is $10.00"}},
+      // Against last year's amount below zero, inflated to -1,020, each
+      // amount is on its own side of it.
+      {"-1000:0:-1000", "-900:0:-900",
+       {"Operating fund too high difference is $100.00", "Cost too high difference is $100.00"}},
+      {"-1000:0:-1000", "-1010:0:-1010", {}},
+      {"-1000:0:-1000", "-1200:0:-1200",
+       {"Operating fund too low difference is $-200.00", "Cost too low difference is $-200.00"}},
+      {"-1000:0:-1000", "500:0:500",
+       {"Operating fund too high difference is $1,500.00", "Cost too high difference is $1,500.00"}},
+      {"-0:0:-0", "10:0:10",
+       {"Operating fund too high difference is $10.00", "Cost too high difference is $10.00"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.earlier) + " to " + c.later);

@@ -22,9 +22,10 @@ class Forensic_Report : public OReport {
   // Sets the band from the delta setting and the inflation row of the year;
   // false (the row is then all zeros) when the table has no row for it.
   bool set_band(int year);
-  // -1 when the new amount is below the inflated old one by more than the
-  // band, +1 when above by more, else 0 (also for a NaN ratio). A band of 0
-  // compares the two to the cent.
+  // 0 when the ratio of the new amount to the inflated old one lies inside
+  // the band (also for a NaN ratio); else +1 when the new amount is above
+  // the inflated old one, -1 when below. A band of 0 compares the two to
+  // the cent.
   int band_check(double old_amount, double new_amount, double rate) const;
 
   // The three analyses; an error line instead when the year before has no

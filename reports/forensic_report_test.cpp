@@ -56,7 +56,8 @@ TEST_F(Forensic_Report_Test, DeltaGivesTheBandAndItsLimits) {
 }
 
 // Amounts and bands exact in binary, so that a ratio at a limit is exactly
-// at it; strict comparisons keep it inside the band.
+// at it; strict comparisons keep it inside the band. The ratio tells
+// whether an amount is outside the band, the amounts which side it is on.
 TEST_F(Forensic_Report_Test, BandCheckAgainstTheInflatedOldAmount) {
   struct Case {
     double delta;
@@ -77,8 +78,20 @@ TEST_F(Forensic_Report_Test, BandCheckAgainstTheInflatedOldAmount) {
       {0, 3400, 3519, 0.035, 0},    {0, 3400, 3519.01, 0.035, 1}, {0, 3400, 3518.99, 0.035, -1},
       {0, 100, 103, 0.03, 0},       {0, 100, 103.004, 0.03, 0},   {0, 100, 103.006, 0.03, 1},
       {0, 0, 0, 0.03, 0},           {0, 0, 0.004, 0.03, 0},       {0, 0, 50, 0.03, 1},
-      {0, 0, -50, 0.03, -1},        {0, -100, -103, 0.03, 0},     {0, -100, -103.5, 0.03, 1},
-      {0, 100, nan_value, 0, 0},
+      {0, 0, -50, 0.03, -1},        {0, -100, -103, 0.03, 0},     {0, -100, -103.5, 0.03, -1},
+      {0, -100, -102.5, 0.03, 1},   {0, -100, -103.004, 0.03, 0}, {0, 100, nan_value, 0, 0},
+      // Below an expected amount under zero the ratio grows: -110 is 1.1
+      // times -100, yet below it.
+      {5, -100, -90, 0, 1},         {5, -100, -95, 0, 0},         {5, -100, -103, 0, 0},
+      {5, -100, -105, 0, 0},        {5, -100, -110, 0, -1},       {5, -100, 0, 0, 1},
+      // A positive amount against a negative expected one: its ratio is
+      // below zero, so it is outside any band up to 100% and above.
+      {5, -2000, 1295, 0.02, 1},    {100, -100, 50, 0, 1},        {200, -100, 50, 0, 0},
+      {200, -100, 150, 0, 1},
+      // -0 divides into infinities of the other sign than +0 does.
+      {5, -0.0, 50, 0, 1},          {5, -0.0, -50, 0, -1},        {5, -0.0, 0, 0, 0},
+      {0, -0.0, 50, 0, 1},          {0, -0.0, -50, 0, -1},        {0, -0.001, 50, 0, 1},
+      {0, -0.001, 0.004, 0, 0},
   };
   inflation_rates = {rate_row(2000, 0.034, 0.035, 0.035)};
   for (const Case& c : cases) {

@@ -45,9 +45,10 @@ int band_side(double amount, double expected, double error_band) {
     expected = shown_amount(expected);
   }
   const double ratio = amount / expected;
-  if (1 - error_band > ratio) return -1;
-  if (ratio > 1 + error_band) return 1;
-  return 0;
+  const bool outside = 1 - error_band > ratio || ratio > 1 + error_band;
+  if (!outside) return 0;
+  // The side of the ratio turns round for an expected amount below zero.
+  return amount > expected ? 1 : -1;
 }
 
 std::string ratio_text(double value, double base, int decimals) {

@@ -22,10 +22,11 @@ extern const std::string rda_forensic_column_titles;
 // 100; 5% for a percentage below 0, which no command line gives.
 double error_band_of(double delta_percent);
 
-// -1, 0 or +1: the amount lies below, inside or above the band of
-// `error_band` (a fraction) around the expected amount, by their ratio; a
-// NaN ratio is inside. A band of 0 is an exact match of the two amounts as
-// the reports show them, to the cent.
+// 0 when the ratio of the amount to the expected amount lies inside the
+// band of `error_band` (a fraction) around 1, a NaN ratio included; else +1
+// when the amount is above the expected amount and -1 when below, whatever
+// the sign of either. A band of 0 compares the two amounts as the reports
+// show them, to the cent.
 int band_side(double amount, double expected, double error_band);
 
 // What a ratio or percentage whose base is zero prints instead of a number.

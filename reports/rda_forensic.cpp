@@ -324,9 +324,10 @@ int RDA_Forensic_Report::add_liability(double assigned, double funded) {
   return side;
 }
 
-// The liability sums shortfalls only: an expected funding below zero (a
-// remaining life beyond the useful life) owes nothing and must not offset
-// what other assets lack. NaN still flows in, as every other value does.
+// The liability sums shortfalls only: nothing assigned against an expected
+// funding below zero (a remaining life beyond the useful life) owes nothing
+// and must not offset what other assets lack. NaN still flows in, as every
+// other value does.
 void RDA_Forensic_Report::add_shortfall(double amount) {
   if (amount < 0) return;
   unfunded_liability += amount;

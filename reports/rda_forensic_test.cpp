@@ -145,30 +145,42 @@ TEST_F(RDA_Forensic_Test, EachRuleOfAMatchedAsset) {
         "Assigned value too low " "should be        " "     $96.30"},
        46.305},
       // A remaining life above the useful life makes the expected funded
-      // value negative; it is still compared, in the stated order, but
-      // what it would take off the liability is no shortfall.
+      // value negative; it is still compared, in the stated order, each
+      // value on its side of it, and with nothing assigned it owes nothing.
       {"12:10:1000:500:500",
        "11:10:1030:500:500",
-       {"Fully funded value too low " "should be    " "   $-103.00",
-        "Assigned value too low " "should be        " "   $-103.00"},
+       {"Fully funded value too high " "should be  " "   $-103.00",
+        "Assigned value too high " "should be      " "   $-103.00"},
        0},
       {"12:10:1000:500:500",
        "11:10:1030:500:0",
-       {"Fully funded value too low " "should be    " "   $-103.00", "No assigned value "},
+       {"Fully funded value too high " "should be  " "   $-103.00", "No assigned value "},
        0},
-      // A negative assigned value above a negative expectation leaves a
-      // negative shortfall, which adds nothing either.
+      {"12:10:1000:500:500", "11:10:1030:-100:-100", {}, 0},
       {"12:10:1000:500:500",
-       "11:10:1030:500:-50",
+       "11:10:1030:-50:-50",
+       {"Fully funded value too high " "should be  " "   $-103.00",
+        "Assigned value too high " "should be      " "   $-103.00"},
+       0},
+      // Below the negative expectation is too low, and owes the rest of it.
+      {"12:10:1000:500:500",
+       "11:10:1030:-200:-200",
        {"Fully funded value too low " "should be    " "   $-103.00",
         "Assigned value too low " "should be        " "   $-103.00"},
-       0},
-      // No cost last year: every ratio is infinite.
+       97},
+      // No cost last year: every ratio is infinite, and of the other sign
+      // for a cost of -0; the values are above the expected ones either way.
       {"5:10:0:500:500",
        "4:10:100:50:50",
        {"Cost value too high  " "should be         " "      $0.00",
         "Fully funded value too high " "should be  " "      $0.00",
         "Assigned value too high " "should be      " "      $0.00"},
+       0},
+      {"5:10:-0:500:500",
+       "4:10:100:50:50",
+       {"Cost value too high  " "should be         " "     $-0.00",
+        "Fully funded value too high " "should be  " "     $-0.00",
+        "Assigned value too high " "should be      " "     $-0.00"},
        0},
   };
   for (const Asphalt_Case& c : cases) {
@@ -209,6 +221,24 @@ TEST_F(RDA_Forensic_Test, ABandOfZeroMatchesToTheCent) {
       // Completed maintenance, F = 1 / 10 x 721.
       {"2:10:700:560:560", "9:10:721:72.1:72.1", {"Maintenance completed "}, 0},
       {"2:10:700:560:560", "9:10:721:72.1:72.09", {"Maintenance completed "}, 0.01},
+      // A remaining life past the useful life: F = -1 / 10 x 721, each
+      // value on its side of it to the cent.
+      {"12:10:700:350:350", "11:10:721:-72.1:-72.1", {}, 0},
+      {"12:10:700:350:350",
+       "11:10:721:-72.11:-72.09",
+       {"Fully funded value too low " "should be    " "    $-72.10",
+        "Assigned value too high " "should be      " "    $-72.10"},
+       0},
+      {"12:10:700:350:350",
+       "11:10:721:-72.09:-72.11",
+       {"Fully funded value too high " "should be  " "    $-72.10",
+        "Assigned value too low " "should be        " "    $-72.10"},
+       0.01},
+      {"12:10:700:350:350",
+       "11:10:721:72.1:72.1",
+       {"Fully funded value too high " "should be  " "    $-72.10",
+        "Assigned value too high " "should be      " "    $-72.10"},
+       0},
   };
   Report_Commands::set_delta(0);
   for (const Asphalt_Case& c : cases) {
@@ -221,9 +251,9 @@ TEST_F(RDA_Forensic_Test, ABandOfZeroMatchesToTheCent) {
 }
 
 // Two assets whose remaining life exceeds their useful life (one with an
-// assigned value, one without) beside one that lacks 618.00: the liability
-// is that shortfall alone, while the negative expectation of -103.00 stays
-// in the texts and the calculated totals.
+// assigned value above the expectation, one without) beside one that lacks
+// 618.00: the liability is that shortfall alone, while the negative
+// expectation of -103.00 stays in the texts and the calculated totals.
 TEST_F(RDA_Forensic_Test, NegativeExpectedFundingOffsetsNoShortfall) {
   add_rda_year(2000, {"010.000.00:Parking Lot:Parking Lot:0:0:3000:1500:1500",
                       "010.000.01:Parking Lot:Asphalt:12:10:1000:500:500",
@@ -235,15 +265,51 @@ TEST_F(RDA_Forensic_Test, NegativeExpectedFundingOffsetsNoShortfall) {
                       "010.000.03:Parking Lot:Curbs:4:10:1030:618:0"});
   run();
   EXPECT_EQ(texts_of(comparison),
-            (std::vector<std::string>{"Fully funded value too low " "should be    " "   $-103.00",
-                                      "Assigned value too low " "should be        " "   $-103.00",
-                                      "Fully funded value too low " "should be    " "   $-103.00",
+            (std::vector<std::string>{"Fully funded value too high " "should be  " "   $-103.00",
+                                      "Assigned value too high " "should be      " "   $-103.00",
+                                      "Fully funded value too high " "should be  " "   $-103.00",
                                       "No assigned value ", "No assigned value "}));
   EXPECT_NEAR(report->unfunded(), 618, 1e-9);
   EXPECT_NEAR(report->calculated()[0], 3090, 1e-9);
   EXPECT_NEAR(report->calculated()[1], 412, 1e-9);
   EXPECT_NEAR(report->calculated()[2], 412, 1e-9);
   EXPECT_NE(text.find("      $618.00   Unfunded Liability\n"), std::string::npos);
+}
+
+// The pool aluminium of the 2011 and 2012 studies: its useful life fell
+// below its remaining life, so at 2% F = -3 / 10 x 1.02 x 9,426 is
+// -2,884.36, and the fully funded value of 1,295.00 is above it, outside
+// every band up to 144% and inside from 145% on (the cost of 9,709.00 is
+// within 1% of 9,614.52). Nothing assigned, and nothing owed for a
+// negative expectation.
+TEST_F(RDA_Forensic_Test, TheStudiesOf2011And2012AboveANegativeExpectation) {
+  inflation_rates = {rate_row(2000, 0.032, 0.02, 0.02)};
+  add_names(rda_name_list, rda_name_map, {"030.000.00:Pools", "030.001.00:Aluminum", "030.001.01:Aluminum, Pools"});
+  add_rda_year(2000, {"030.000.00:Pools", "030.001.01:Pools:Aluminum, Pools:14:15:9426:628.4:0"});
+  add_rda_year(2001, {"030.000.00:Pools", "030.001.01:Pools:Aluminum, Pools:13:10:9709:1295:0"});
+  const struct {
+    double delta;
+    std::vector<std::string> texts;
+    int too_high;
+  } cases[] = {
+      {0,
+       {"Useful life decreased ", "Cost value too high  " "should be         " "  $9,614.52",
+        "Fully funded value too high " "should be  " " $-2,884.36", "No assigned value "},
+       1},
+      {5, {"Useful life decreased ", "Fully funded value too high " "should be  " " $-2,884.36", "No assigned value "}, 1},
+      {144, {"Useful life decreased ", "Fully funded value too high " "should be  " " $-2,884.36", "No assigned value "}, 1},
+      {145, {"Useful life decreased ", "No assigned value "}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.delta);
+    Report_Commands::set_delta(c.delta);
+    run();
+    EXPECT_EQ(texts_of(comparison), c.texts);
+    EXPECT_EQ(report->issue_count(13), c.too_high);
+    EXPECT_EQ(report->issue_count(14), 0);
+    EXPECT_EQ(report->unfunded(), 0);
+    EXPECT_NEAR(report->calculated()[1], -0.3 * 1.02 * 9426, 1e-9);
+  }
 }
 
 // Whatever the steps add to the third calculated column, it ends equal to
