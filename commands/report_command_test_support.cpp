@@ -51,3 +51,10 @@ std::vector<std::string> report_file_names(const std::string& folder) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+std::map<std::string, std::string> report_contents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const std::string& name : report_file_names(folder))
+    contents[name] = read_file(folder + "/VEK_Reports/" + name);
+  return contents;
+}

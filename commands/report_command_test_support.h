@@ -2,6 +2,7 @@
 #define COMMANDS_REPORT_COMMAND_TEST_SUPPORT_H_
 
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -56,5 +57,7 @@ std::string report_file(const std::string& name);
 // The names of the files in the VEK_Reports of the folder, sorted; none
 // when it is missing.
 std::vector<std::string> report_file_names(const std::string& folder = ".");
+// The whole text of each of those files, by name.
+std::map<std::string, std::string> report_contents(const std::string& folder);
 
 #endif  // COMMANDS_REPORT_COMMAND_TEST_SUPPORT_H_
