@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "commands/help_text.h"
 #include "commands/option_handlers.h"
@@ -45,6 +46,9 @@ void set_year_range() {
   Report_Commands::set_begin(Report_Commands::get_first_year());
 }
 
+// What the in-order scan hands out for a word that is no option.
+constexpr int operand_character = 1;
+
 char upper(int c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
 }  // namespace
@@ -58,7 +62,18 @@ bool Command_Line::parse(int argc, char** argv) {
   Parse_State state;
   errors_found = false;
   int character;
+  bool past_terminator = false;
   while ((character = next_option(argc, argv, short_options.c_str(), long_options.data())) != -1) {
+    if (character == operand_character) {
+      // The first "--" handed out is the one that ended the scan.
+      if (!past_terminator && std::strcmp(option_argument, "--") == 0) {
+        past_terminator = true;
+        continue;
+      }
+      errors_found = true;
+      log_line(std::string("Not an option: ") + option_argument);
+      continue;
+    }
     const char c = upper(character);
     split_arguments(c, state.options);
     const Option_Row* row = option_row(c);

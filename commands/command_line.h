@@ -86,7 +86,9 @@ class Command_Line {
   ~Command_Line() {}
 
   // False after command-line errors (each reported, then the closing error
-  // line); nothing is queued then. --Help prints the help and ends the process.
+  // line); nothing is queued then. A word that is neither an option nor an
+  // option's argument is such an error, as is every word after "--".
+  // --Help prints the help and ends the process.
   bool parse(int argc, char** argv);
 
   // The items of the current option's argument (`option_argument`).

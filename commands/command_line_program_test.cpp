@@ -1,11 +1,14 @@
 // The built program, run from an empty folder: command-line errors and help.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "commands/command_line_test_support.h"
 #include "commands/help_text.h"
+#include "commands/report_command_test_support.h"
 #include "core/test_support.h"
 
 namespace {
@@ -15,6 +18,7 @@ struct Command_Run {
   std::string out;
   std::string err;
   std::string log;
+  std::string folder;
 };
 
 // Each word is quoted for the shell.
@@ -22,7 +26,7 @@ Command_Run run_words(const std::vector<std::string>& words) {
   std::string arguments;
   for (const std::string& word : words) arguments += " '" + word + "'";
   const Program_Run run = run_program(arguments);
-  return Command_Run{run.exit_status, run.out, run.err, read_file(run.folder + "/brenvik.log")};
+  return Command_Run{run.exit_status, run.out, run.err, read_file(run.folder + "/brenvik.log"), run.folder};
 }
 
 std::string help_text() {
@@ -49,9 +53,8 @@ TEST(Command_Line_Program_Test, BadOptionsExitWithOneAndNoDump) {
       {{"--Year=2005-abc", "--D"},
        "--Year: illegal year must be in range 2005-abc\nUnknown option ?\n" + closing_error,
        "'?' Ambiguous long options\n"},
-      // -Y takes its argument only from its own word: "2005" is an operand
-      // and the year list is empty.
-      {{"-Y", "2005"}, closing_error, ""},
+      // -Y takes a year in the next word only as a parenthesised list.
+      {{"-Y", "2005"}, "--Year: no year given\nNot an option: 2005\n" + closing_error, ""},
   };
   for (const Bad_Case& c : cases) {
     const Command_Run run = run_words(c.words);
@@ -64,8 +67,10 @@ TEST(Command_Line_Program_Test, BadOptionsExitWithOneAndNoDump) {
 
 TEST(Command_Line_Program_Test, HelpExitsWithZeroOnConsoleAndLog) {
   // The run ends at the help, before a later bad option is complained about.
-  const std::vector<std::string> words[] = {{"--Help"},     {"-H"}, {"-h"}, {"-Z", "-H"}, {"--he", "--Reports=xyz"},
-                                            {"--Help", "-x"}};
+  const std::vector<std::string> words[] = {{"--Help"},         {"-H"},           {"-h"},
+                                            {"-Z", "-H"},       {"--he", "--Reports=xyz"},
+                                            {"--Help", "-x"},   {"--Help", "foo"},
+                                            {"--Help", "--", "x"}};
   for (const std::vector<std::string>& word : words) {
     const Command_Run run = run_words(word);
     EXPECT_EQ(run.status, 0) << shown(word);
@@ -84,12 +89,81 @@ TEST(Command_Line_Program_Test, HelpAfterAnErrorExitsWithOne) {
   const Help_Case cases[] = {
       {{"--Reports=xyz", "--Help"}, "[ERROR] --Report: Illegal option xyz\n"},
       {{"--Reports=(inf)", "--Help"}, "[ERROR] --Report: Illegal option inf\n"},
+      {{"foo", "--Help"}, "Not an option: foo\n"},
+      {{"-A", "audited", "-H"}, "Not an option: audited\n"},
   };
   for (const Help_Case& c : cases) {
     const Command_Run run = run_words(c.words);
     EXPECT_EQ(run.status, 1) << shown(c.words);
     EXPECT_EQ(run.out, echo(c.words) + c.error + help_text()) << shown(c.words);
     EXPECT_EQ(run.log, c.error + help_text()) << shown(c.words);
+  }
+}
+
+// Every format the help shows, and each form it calls illegal.
+TEST(Command_Line_Program_Test, TheFormsOfTheHelp) {
+  struct Form_Case {
+    std::vector<std::string> words;
+    int status;
+    std::string console;  // after the echo for status 1; else the words that run alike
+    std::map<std::string, std::vector<int>> files;  // by name, with their years
+  };
+  const std::map<std::string, std::vector<int>> names = {{"Audited_Name_Report.txt", {0}},
+                                                         {"RDA_Name_Report.txt", {0}}};
+  const std::map<std::string, std::vector<int>> forensic = {{"Forensic_Report.txt", years(2001, 2022)}};
+  const auto stray = [](const std::string& word) { return "Not an option: " + word + "\n"; };
+  const std::string no_year = "--Year: no year given\n";
+  const Form_Case cases[] = {
+      {{"-A", "(Audited,RDA)"}, 0, "--Assets=(Audited,RDA)", names},
+      {{"--A=(A,r)"}, 0, "--Assets=(Audited,RDA)", names},
+      {{"-A", "(A,R)"}, 0, "--Assets=(Audited,RDA)", names},
+      {{"--A=(A)", "--Rep=(F,C)"}, 0, "--Assets=(Audited) --Reports=(Forensic,Category)",
+       {{"Audited_Name_Report.txt", {0}},
+        {"Forensic_Report.txt", years(2001, 2022)},
+        {"RDA_RAW_Report.txt", years(2000, 2022)}}},
+      {{"--R=(F)"}, 0, "--Reports=(Forensic)", forensic},
+      {{"--R=(F)", "--P=(Normal,Standard)"}, 0, "--Reports=(Forensic)", forensic},
+      {{"--R=(F)", "--Type=(Sum)", "-O", "(Single)"}, 0, "--R=(F) --Type=(Sum) -O(Single)",
+       {{"Forensic_Report_Sum.txt", {0}}}},
+      {{"-", "-Assets=(Audited,RDA)"}, 1,
+       stray("-") + "'A' unbalanced parenthesis in arguments ssets=(Audited,RDA)\n" +
+           "[ERROR] --Asset: Illegal option ssets=(audited\n",
+       {}},
+      {{"--As", "sets=(Audited,RDA)"}, 1, stray("sets=(Audited,RDA)"), {}},
+      {{"--Assets", "=", "(Audited,RDA)"}, 1, stray("=") + stray("(Audited,RDA)"), {}},
+      {{"--Assets=(Audited,", "RDA)"}, 1, stray("RDA)"), {}},
+      {{"foo"}, 1, stray("foo"), {}},
+      {{"-"}, 1, stray("-"), {}},
+      {{"--", "x"}, 1, stray("x"), {}},
+      {{"-Y", "2005"}, 1, no_year + stray("2005"), {}},
+      {{"-D", "--Help"}, 1, "--Delta: Illegal number --Help\n", {}},
+      {{"--", "--Help"}, 1, stray("--Help"), {}},
+      {{"--Year"}, 1, no_year, {}},
+      {{"--Year="}, 1, no_year, {}},
+      {{"--Year=()"}, 1, no_year, {}},
+  };
+  const std::string complete = "\n\n\nBrenvik Complete\n";
+  for (const Form_Case& c : cases) {
+    const Command_Run run = run_words(c.words);
+    EXPECT_EQ(run.status, c.status) << shown(c.words);
+    EXPECT_EQ(run.err, "") << shown(c.words);
+    EXPECT_EQ(report_files(run.folder), c.files) << shown(c.words);
+    if (c.status != 0) {
+      EXPECT_EQ(run.out, echo(c.words) + c.console + closing_error) << shown(c.words);
+      EXPECT_EQ(run.log, c.console + closing_error) << shown(c.words);
+      continue;
+    }
+    EXPECT_EQ(run.out.find("[ERROR]"), std::string::npos) << shown(c.words);
+    EXPECT_EQ(run.out.find("Not an option"), std::string::npos) << shown(c.words);
+    EXPECT_EQ(run.out.substr(run.out.size() - complete.size()), complete) << shown(c.words);
+    std::vector<std::string> alike_words;
+    std::istringstream alike_line(c.console);
+    for (std::string word; alike_line >> word;) alike_words.push_back(word);
+    const Command_Run alike = run_words(alike_words);
+    EXPECT_EQ(alike.status, 0) << c.console;
+    // Byte for byte; the names alone on a failure.
+    EXPECT_TRUE(report_contents(run.folder) == report_contents(alike.folder))
+        << shown(c.words) << " and " << c.console << " write different files";
   }
 }
 

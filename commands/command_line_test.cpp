@@ -123,7 +123,6 @@ TEST_F(Command_Line_Test, ReportsEveryErrorThenGivesUp) {
       {{"--D=3"}, false, unknown + closing_error},
       {{"--Reports=(audited"}, true, "'R' unbalanced parenthesis in arguments (audited\n"},
       {{"-A", "(audited)"}, true, ""},
-      {{"any", "words"}, true, ""},
   };
   for (const Parse_Case& c : cases) {
     reset_command_state();
@@ -133,6 +132,75 @@ TEST_F(Command_Line_Test, ReportsEveryErrorThenGivesUp) {
   reset_command_state();
   push_builtin_years();
   EXPECT_EQ(parse_words({"-x", "--de"}).errors, "'?' Field option not valid\n'?' Ambiguous long options\n");
+}
+
+// Each word that is no option and no option's argument is an error in its
+// place; a lone "--" is none, but every word after it is.
+TEST_F(Command_Line_Test, WordsThatAreNoOptionsAreErrors) {
+  const auto stray = [](const std::string& word) { return "Not an option: " + word + "\n"; };
+  const Parse_Case cases[] = {
+      {{"foo"}, false, stray("foo") + closing_error},
+      {{"-"}, false, stray("-") + closing_error},
+      {{""}, false, stray("") + closing_error},
+      {{"--"}, true, ""},
+      {{"-R", "--"}, true, ""},
+      {{"--", "x"}, false, stray("x") + closing_error},
+      {{"--", "--"}, false, stray("--") + closing_error},
+      {{"--", "-H"}, false, stray("-H") + closing_error},
+      {{"x", "--Reports=xyz", "-", "--", "--Reports=abc"}, false,
+       stray("x") + "[ERROR] --Report: Illegal option xyz\n" + stray("-") + stray("--Reports=abc") +
+           closing_error},
+      {{"-A", "audited"}, false, stray("audited") + closing_error},
+      {{"--Assets", "(audited)"}, false, stray("(audited)") + closing_error},
+      {{"-D", "5", "6"}, false, stray("6") + closing_error},
+      {{"-D", "--Help"}, false, "--Delta: Illegal number --Help\n" + closing_error},
+      // The spaced forms the help calls illegal.
+      {{"-", "-Assets=(Audited,RDA)"}, false,
+       stray("-") + "'A' unbalanced parenthesis in arguments ssets=(Audited,RDA)\n" +
+           "[ERROR] --Asset: Illegal option ssets=(audited\n" + closing_error},
+      {{"--As", "sets=(Audited,RDA)"}, false, stray("sets=(Audited,RDA)") + closing_error},
+      {{"--Assets", "=", "(Audited,RDA)"}, false, stray("=") + stray("(Audited,RDA)") + closing_error},
+      {{"--Assets=(Audited,", "RDA)"}, false, stray("RDA)") + closing_error},
+  };
+  for (const Parse_Case& c : cases) {
+    reset_command_state();
+    push_builtin_years();
+    expect_parse(c, parse_words(c.words));
+  }
+}
+
+// A short option ending its word takes a parenthesised list from the next
+// one: the run is set up as with the list joined to it.
+TEST_F(Command_Line_Test, ListInTheNextWord) {
+  struct List_Case {
+    std::vector<std::string> spaced, joined;
+  };
+  const List_Case cases[] = {
+      {{"-A", "(A,R)"}, {"--Assets=(Audited,RDA)"}},
+      {{"-R", "(F,c)", "-P", "(s)"}, {"-R(F,c)", "--Property=(s)"}},
+      {{"-R", "(F)", "-T", "(Sum)", "-O", "(Single)"}, {"--R=(F)", "--Type=(Sum)", "-O(Single)"}},
+      {{"-ZY", "(2005-2010)", "-T", "(csv)"}, {"-Z", "--Year=(2005-2010)", "-Tcsv"}},
+  };
+  // The settings dump and the commands queued.
+  const auto set_up = [](const std::vector<std::string>& words) {
+    reset_command_state();
+    push_builtin_years();
+    Command_Queue queue;
+    Command_Line command_line(&queue);
+    Argument_Vector arguments(words);
+    Output_Capture quiet;
+    EXPECT_TRUE(command_line.parse(arguments.argc(), arguments.argv())) << shown(words);
+    EXPECT_EQ(quiet.console(), "") << shown(words);
+    std::string run = Report_Commands::settings_text();
+    for (Report_Commands* command : queue) run += command->name() + "\n";
+    return run;
+  };
+  const std::string defaults = set_up({});
+  for (const List_Case& c : cases) {
+    const std::string spaced = set_up(c.spaced);
+    EXPECT_EQ(spaced, set_up(c.joined)) << shown(c.spaced);
+    EXPECT_NE(spaced, defaults) << shown(c.spaced);
+  }
 }
 
 TEST_F(Command_Line_Test, DebugSwitchesTracesOn) {

@@ -128,8 +128,10 @@ const std::vector<Option_Row> option_table = {
 
 namespace {
 
+// In-order scan ('-' first): a word that is no option reaches the parser in
+// its place among the options, so that its complaint comes in order.
 std::string short_option_string() {
-  std::string text;
+  std::string text = "-";
   for (const Option_Row& row : option_table) {
     text += static_cast<char>(row.character);
     if (row.argument_class == argument_required) text += ":";
@@ -267,7 +269,7 @@ bool valid_year(int year) {
 // The forms are y, y- (to the last valid year) and y-y; only the first item counts.
 bool Command_Line::year_option(const std::vector<std::string>& items) const {
   const Year_Texts& texts = built_year_texts();
-  if (items.empty() || items[0].empty()) return true;
+  if (items.empty() || items[0].empty()) return fails_with("--Year: no year given");
   const std::string& item = items[0];
   const std::string out_of_range = texts.prefix + texts.range + ": " + item;
   const std::string missing = texts.prefix + option_argument;

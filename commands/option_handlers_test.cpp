@@ -24,6 +24,7 @@ void expect_every_year_form(bool feed) {
   };
   const std::string prefix = "--Year: illegal year must be in range ";
   const std::string range = prefix + "{2000, 2022]: ";
+  const std::string no_year = "--Year: no year given\n";
   const Year_Case cases[] = {
       {{{"--Year=2005"}, true, ""}, 2005, 2005},
       {{{"--Year=2005-"}, true, ""}, 2005, 2022},
@@ -38,9 +39,12 @@ void expect_every_year_form(bool feed) {
       {{{"--Year=1990"}, false, range + "1990\n" + closing_error}, 2000, 2022},
       {{{"--Year=2023"}, false, range + "2023\n" + closing_error}, 2000, 2022},
       {{{"--Year=2005-2030"}, false, range + "2005-2030\n" + closing_error}, 2005, 2022},
-      {{{"--Year"}, false, closing_error}, 2000, 2022},
-      {{{"--Year=()"}, false, closing_error}, 2000, 2022},
-      {{{"-Y"}, false, closing_error}, 2000, 2022},
+      {{{"-Y", "(2005-2010)"}, true, ""}, 2005, 2010},
+      {{{"--Year"}, false, no_year + closing_error}, 2000, 2022},
+      {{{"--Year="}, false, no_year + closing_error}, 2000, 2022},
+      {{{"--Year=()"}, false, no_year + closing_error}, 2000, 2022},
+      {{{"-Y"}, false, no_year + closing_error}, 2000, 2022},
+      {{{"-Y", "2005"}, false, no_year + "Not an option: 2005\n" + closing_error}, 2000, 2022},
       {{{"--Year=abc"}, false, prefix + "abc\n" + closing_error}, 2000, 2022},
       {{{"--Year=(abc)"}, false, prefix + "(abc)\n" + closing_error}, 2000, 2022},
       {{{"--Year=2005-abc"}, false, prefix + "2005-abc\n" + closing_error}, 2005, 2022},

@@ -90,6 +90,7 @@ class Option_Scan {
   void scan_cluster(int& i);
   void scan_long(int& i);
   int find_long(const std::string& name_part, int& position) const;
+  void take_next_word(int& i, int character);
   void add(int kind, int character, const char* text = "");
   void complain(int kind) { add(kind, '?'); }
   void rewrite_argv() const;
@@ -161,7 +162,8 @@ void Option_Scan::scan_words() {
     char* word = argv_[i];
     const bool long_word = word[0] == '-' && word[1] == '-' && word[2] != '\0';
     if (std::strcmp(word, "--") == 0) break;
-    if (word[0] != '-' || (long_word && long_name_index_.empty())) {
+    const bool lone_minus = word[0] == '-' && word[1] == '\0';
+    if (word[0] != '-' || lone_minus || (long_word && long_name_index_.empty())) {
       if (mode_ == stop_mode) return;
       operands_.push_back(word);
       if (mode_ == in_order_mode) add(plain_item, 1, word);
@@ -189,14 +191,14 @@ void Option_Scan::scan_cluster(int& i) {
         add(plain_item, character);
         break;
       case takes_optional_argument:
-        add(rest ? argument_item : plain_item, character, rest ? p + 1 : "");
-        if (rest) return;
-        break;
+        if (rest) return add(argument_item, character, p + 1);
+        // A parenthesised list may stand in the next word: -A (audited,rda).
+        if (i + 1 < argc_ && argv_[i + 1][0] == '(') return take_next_word(i, character);
+        return add(plain_item, character);
       case takes_required_argument:
         if (rest) return add(argument_item, character, p + 1);
         if (i + 1 >= argc_) return complain(argument_missing);
-        option_words_.push_back(argv_[++i]);
-        return add(argument_item, character, argv_[i]);
+        return take_next_word(i, character);
       default:
         complain(not_valid);
     }
@@ -219,8 +221,13 @@ void Option_Scan::scan_long(int& i) {
   if (equals != nullptr) return add(argument_item, entry.value, equals + 1);
   if (entry.argument_class != argument_required) return add(plain_item, entry.value);
   if (i + 1 >= argc_ || argv_[i + 1][0] == '\0') return complain(argument_missing);
+  take_next_word(i, entry.value);
+}
+
+// The next word is the option's argument, whatever it begins with.
+void Option_Scan::take_next_word(int& i, int character) {
   option_words_.push_back(argv_[++i]);
-  add(argument_item, entry.value, argv_[i]);
+  add(argument_item, character, argv_[i]);
 }
 
 // plain_item with the table position for a unique match, else the complaint.

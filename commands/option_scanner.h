@@ -7,6 +7,9 @@
 // '+'); every call hands out the next item. Malformed options become
 // complaints, written to std::cerr when handed out, for which the caller
 // receives '?'. It scans once per process and never ends the program.
+// An optional argument is the rest of the option's word (after "=" for a long
+// option); a short option ending its word also takes the next word when that
+// begins with "(". A lone "-" is an operand.
 
 // The argument classes of a long option.
 enum Argument_Class : int { argument_none = 0, argument_required = 1, argument_optional = 2 };

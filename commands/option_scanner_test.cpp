@@ -64,7 +64,19 @@ TEST(Option_Scanner_Test, HandsOutTheProgramsOptions) {
       {{"-HZ"}, {{'h', ""}, {'z', ""}}, ""},
       {{"-AZ"}, {{'a', "Z"}}, ""},
       {{"-ZA"}, {{'z', ""}, {'a', ""}}, ""},
-      {{"-A", "(audited)"}, {{'a', ""}}, ""},
+      {{"-A", "(audited)"}, {{'a', "(audited)"}}, ""},
+      {{"-A", "audited"}, {{'a', ""}, {1, "audited"}}, ""},
+      {{"-A", "-H"}, {{'a', ""}, {'h', ""}}, ""},
+      {{"-A", ""}, {{'a', ""}, {1, ""}}, ""},
+      {{"-A"}, {{'a', ""}}, ""},
+      {{"-ZO", "(Single)", "(x)"}, {{'z', ""}, {'o', "(Single)"}, {1, "(x)"}}, ""},
+      {{"-A(x)", "(y)"}, {{'a', "(x)"}, {1, "(y)"}}, ""},
+      {{"-Y", "2005"}, {{'y', ""}, {1, "2005"}}, ""},
+      {{"--Assets", "(rda)"}, {{'A', ""}, {1, "(rda)"}}, ""},
+      {{"--Assets=", "(rda)"}, {{'A', ""}, {1, "(rda)"}}, ""},
+      {{"-D", "(5)"}, {{'d', "(5)"}}, ""},
+      {{"-D", "--Help"}, {{'d', "--Help"}}, ""},
+      {{"--Delta", "--Help"}, {{'D', "--Help"}}, ""},
       {{"-A=(x)"}, {{'a', "=(x)"}}, ""},
       {{"-D", "5"}, {{'d', "5"}}, ""},
       {{"-D", "-5"}, {{'d', "-5"}}, ""},
@@ -82,7 +94,7 @@ TEST(Option_Scanner_Test, HandsOutTheProgramsOptions) {
       {{"--Delta="}, {{'D', ""}}, ""},
       {{"--Delta", "7"}, {{'D', "7"}}, ""},
       {{"--Delta", "-R"}, {{'D', "-R"}}, ""},
-      {{"--Delta", ""}, {{'?', ""}}, missing},
+      {{"--Delta", ""}, {{'?', ""}, {1, ""}}, missing},
       {{"--Delta"}, {{'?', ""}}, missing},
       {{"--Help=x"}, {{'?', ""}}, not_valid},
       {{"--Assetsx"}, {{'?', ""}}, not_valid},
@@ -94,9 +106,13 @@ TEST(Option_Scanner_Test, HandsOutTheProgramsOptions) {
       {{"--y=2005-"}, {{'Y', "2005-"}}, ""},
       {{"-x"}, {{'?', ""}}, not_valid},
       {{"-xH"}, {{'?', ""}, {'h', ""}}, not_valid},
-      {{"-"}, {}, ""},
-      {{"--", "-H"}, {}, ""},
-      {{"word", "(audited)"}, {}, ""},
+      // Words that are no options come in their place; from "--" on every
+      // word is one, "--" too.
+      {{"-"}, {{1, "-"}}, ""},
+      {{"--", "-H"}, {{1, "--"}, {1, "-H"}}, ""},
+      {{"-H", "--", "--"}, {{'h', ""}, {1, "--"}, {1, "--"}}, ""},
+      {{"word", "(audited)"}, {{1, "word"}, {1, "(audited)"}}, ""},
+      {{"a", "-H", "b"}, {{1, "a"}, {'h', ""}, {1, "b"}}, ""},
       {{"-H", "--Reports=rda", "-Tcsv"}, {{'h', ""}, {'R', "rda"}, {'t', "csv"}}, ""},
   };
   for (const Scan_Case& c : cases) {
@@ -123,13 +139,16 @@ TEST(Option_Scanner_Test, HasNoFixedLimits) {
   std::vector<std::string> words;
   for (int i = 0; i < 300; ++i) words.push_back(i % 2 == 0 ? "-H" : "operand");
   const Scan_Run run = scan(words);
-  ASSERT_EQ(run.items.size(), 150u);
+  ASSERT_EQ(run.items.size(), 300u);
+  EXPECT_EQ(run.items[299], (Handed_Out{1, "operand"}));
   EXPECT_EQ(run.words.front(), "-H");
   EXPECT_EQ(run.words[149], "-H");
   EXPECT_EQ(run.words[150], "operand");
 }
 
+// The program scans in order; without the leading '-' the scan permutes.
 TEST(Option_Scanner_Test, PermutesOptionsBeforeOperands) {
+  const std::string permuting = short_options.substr(1);
   struct Permute_Case {
     std::vector<std::string> words;
     std::vector<std::string> rewritten;
@@ -137,10 +156,14 @@ TEST(Option_Scanner_Test, PermutesOptionsBeforeOperands) {
   const Permute_Case cases[] = {
       {{"a", "-H", "b"}, {"-H", "a", "b"}},
       {{"x", "-D", "5", "y", "--", "z", "-H"}, {"-D", "5", "x", "y", "--", "z", "-H"}},
-      {{"x", "-", "y"}, {"-", "x", "y"}},
-      {{"", "--Delta", "x", "-A", "(rda)"}, {"--Delta", "x", "-A", "", "(rda)"}},
+      {{"x", "-", "y", "-Z"}, {"-Z", "x", "-", "y"}},
+      {{"", "--Delta", "x", "-A", "(rda)", "-A", "rda"}, {"--Delta", "x", "-A", "(rda)", "-A", "", "rda"}},
   };
-  for (const Permute_Case& c : cases) EXPECT_EQ(scan(c.words).words, c.rewritten) << c.words[0];
+  for (const Permute_Case& c : cases) {
+    const Scan_Run run = scan(c.words, permuting.c_str());
+    EXPECT_EQ(run.words, c.rewritten) << c.words[0];
+    for (const Handed_Out& item : run.items) EXPECT_NE(item.character, 1) << c.words[0];
+  }
 }
 
 TEST(Option_Scanner_Test, ScansOncePerProcess) {

@@ -68,3 +68,10 @@ std::vector<int> years(int first, int last) {
   for (int year = first; year <= last; ++year) all.push_back(year);
   return all;
 }
+
+std::map<std::string, std::string> report_contents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const std::string& name : report_file_names(folder))
+    contents[name] = read_file(folder + "/VEK_Reports/" + name);
+  return contents;
+}
