@@ -39,16 +39,6 @@ class Lock_Log_File_Test : public ::testing::Test {
   int fd_ = -1;
 };
 
-// A descriptor on the file, holding the lock as another run would.
-int hold_lock(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd >= 0 && ::flock(fd, LOCK_EX) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 TEST_F(Lock_Log_File_Test, TakesWhatMayBeALogAndEmptiesIt) {
   struct Case {
     const char* what;
