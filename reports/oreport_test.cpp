@@ -10,6 +10,7 @@
 #include "reports/canonized_reports.h"
 #include "reports/name_report.h"
 #include "reports/raw_reports.h"
+#include "reports/rda_intra_report.h"
 #include "reports/rda_rem_report.h"
 #include "reports/report_test_support.h"
 #include "reports/report_texts.h"
@@ -226,6 +227,29 @@ TEST_F(OReport_Test, NoPrinterIsLeftAfterARun) {
     EXPECT_EQ(Printer_Peek::of(*c.report), nullptr);
     taken(c.report->csv_report(year));
     EXPECT_EQ(Printer_Peek::of(*c.report), nullptr);
+  }
+}
+
+// The stream a report points at, likewise.
+struct Stream_Peek : OReport {
+  static const std::ostream* of(const OReport& report) { return report.*(&Stream_Peek::out); }
+};
+
+// A text operation hands its stream to the report only while it runs.
+TEST_F(OReport_Test, NoStreamIsLeftAfterAText) {
+  add_names(rda_name_list, rda_name_map, {"10.000.00:Parking Lot", "10.000.01:Asphalt Overlay"});
+  add_rda_year(2001, {"10.000.00:Parking Lot", "10.000.01:Parking Lot:Overlay:2.7:20:100:50:25"});
+  const struct {
+    const char* what;
+    std::unique_ptr<OReport> report;
+  } cases[] = {
+      {"name list", std::make_unique<RDA_Name_Report>(false)},
+      {"intra-year check", std::make_unique<RDA_Intra_Report>(false)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NE(text_of(*c.report, c.report->first_year()), "");
+    EXPECT_EQ(Stream_Peek::of(*c.report), nullptr);
   }
 }
 
