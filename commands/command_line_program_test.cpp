@@ -1,6 +1,7 @@
 // The built program, run from an empty folder: command-line errors and help.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,15 @@ struct Command_Run {
   std::string log;
 };
 
-// Each word is quoted for the shell.
-Command_Run run_words(const std::vector<std::string>& words) {
+// Each word quoted for the shell.
+std::string quoted(const std::vector<std::string>& words) {
   std::string arguments;
   for (const std::string& word : words) arguments += " '" + word + "'";
-  const Program_Run run = run_program(arguments);
+  return arguments;
+}
+
+Command_Run run_words(const std::vector<std::string>& words) {
+  const Program_Run run = run_program(quoted(words));
   return Command_Run{run.exit_status, run.out, run.err, read_file(run.folder + "/brenvik.log")};
 }
 
@@ -90,6 +95,30 @@ TEST(Command_Line_Program_Test, HelpAfterAnErrorExitsWithOne) {
     EXPECT_EQ(run.status, 1) << shown(c.words);
     EXPECT_EQ(run.out, echo(c.words) + c.error + help_text()) << shown(c.words);
     EXPECT_EQ(run.log, c.error + help_text()) << shown(c.words);
+  }
+}
+
+// An error line that no option wrote (a folder where the log belongs) gives
+// the help the status of a run with error lines; an error of the options
+// before the help still gives 1.
+TEST(Command_Line_Program_Test, HelpAfterAnErrorLineOfTheLogExitsWithTwo) {
+  struct Help_Case {
+    std::vector<std::string> words;
+    int status;
+    std::string option_error;
+  };
+  const Help_Case cases[] = {
+      {{"--Help"}, 2, ""},
+      {{"--Reports=xyz", "--Help"}, 1, "[ERROR] --Report: Illegal option xyz\n"},
+  };
+  const std::string no_log = "[ERROR] Unable to open the log: ./brenvik.log: Is a directory\n";
+  for (const Help_Case& c : cases) {
+    const Program_Run first = run_program("--Help");
+    std::filesystem::remove(first.folder + "/brenvik.log");
+    std::filesystem::create_directory(first.folder + "/brenvik.log");
+    const Program_Run run = rerun_program(first.folder, quoted(c.words));
+    EXPECT_EQ(run.exit_status, c.status) << shown(c.words);
+    EXPECT_EQ(run.out, echo(c.words) + no_log + c.option_error + help_text()) << shown(c.words);
   }
 }
 
