@@ -36,6 +36,7 @@ list(APPEND BRENVIK_TESTS
   core/brenvik_test.cpp
   core/descriptor_buffer_test.cpp
   core/field_readers_test.cpp
+  core/file_io_test.cpp
   core/header_check_test.cpp
   core/line_reader_test.cpp
   core/log_file_test.cpp
