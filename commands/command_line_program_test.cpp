@@ -1,6 +1,7 @@
 // The built program, run from an empty folder: command-line errors and help.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -21,11 +22,15 @@ struct Command_Run {
   std::string folder;
 };
 
-// Each word is quoted for the shell.
-Command_Run run_words(const std::vector<std::string>& words) {
+// Each word quoted for the shell.
+std::string quoted(const std::vector<std::string>& words) {
   std::string arguments;
   for (const std::string& word : words) arguments += " '" + word + "'";
-  const Program_Run run = run_program(arguments);
+  return arguments;
+}
+
+Command_Run run_words(const std::vector<std::string>& words) {
+  const Program_Run run = run_program(quoted(words));
   return Command_Run{run.exit_status, run.out, run.err, read_file(run.folder + "/brenvik.log"), run.folder};
 }
 
@@ -164,6 +169,31 @@ TEST(Command_Line_Program_Test, TheFormsOfTheHelp) {
     // Byte for byte; the names alone on a failure.
     EXPECT_TRUE(report_contents(run.folder) == report_contents(alike.folder))
         << shown(c.words) << " and " << c.console << " write different files";
+  }
+}
+
+// An error line that no option wrote (a folder where the log belongs) gives
+// the help the status of a run with error lines; an error of the options
+// before the help still gives 1.
+TEST(Command_Line_Program_Test, HelpAfterAnErrorLineOfTheLogExitsWithTwo) {
+  struct Help_Case {
+    std::vector<std::string> words;
+    int status;
+    std::string option_error;
+  };
+  const Help_Case cases[] = {
+      {{"--Help"}, 2, ""},
+      {{"--Reports=xyz", "--Help"}, 1, "[ERROR] --Report: Illegal option xyz\n"},
+      {{"foo", "--Help"}, 1, "Not an option: foo\n"},
+  };
+  const std::string no_log = "[ERROR] Unable to open the log: ./brenvik.log: Is a directory\n";
+  for (const Help_Case& c : cases) {
+    const Program_Run first = run_program("--Help");
+    std::filesystem::remove(first.folder + "/brenvik.log");
+    std::filesystem::create_directory(first.folder + "/brenvik.log");
+    const Program_Run run = rerun_program(first.folder, quoted(c.words));
+    EXPECT_EQ(run.exit_status, c.status) << shown(c.words);
+    EXPECT_EQ(run.out, echo(c.words) + no_log + c.option_error + help_text()) << shown(c.words);
   }
 }
 

@@ -2,9 +2,9 @@
 #define COMMANDS_REPORT_FILE_H_
 
 #include <cstdint>
-#include <streambuf>
 #include <string>
-#include <vector>
+
+#include "core/descriptor_buffer.h"
 
 // The buffer of one report file. The text goes into a temporary file beside
 // the real one and is renamed onto it only after every write and the close
@@ -12,7 +12,7 @@
 // before. A file that is not committed is removed; a file this object did
 // not create is never removed. A signal that ends the run removes the
 // temporary file first (commands/temporary_files.h).
-class Report_File : public std::streambuf {
+class Report_File : public Descriptor_Buffer {
  public:
   using Random_Source = std::uint64_t (*)();
   // 64 bits from the system's random source.
@@ -33,7 +33,6 @@ class Report_File : public std::streambuf {
   // else holds: a name that is taken is left alone and another one tried.
   // False, with the reason, when either fails; nothing is left on the disk.
   bool open(const std::string& path, std::string& reason);
-  bool is_open() const { return fd_ >= 0; }
   // The temporary name of the open file.
   const std::string& temporary() const { return temporary_; }
   // Writes out the rest, closes and renames onto the real path; true means
@@ -42,30 +41,23 @@ class Report_File : public std::streambuf {
   bool commit(std::string& reason);
   // Closes and removes the temporary file; false when it could not be removed.
   bool discard();
-  // The reason of the first failed write (an I/O error when none failed).
-  std::string failure() const;
-
- protected:
-  int_type overflow(int_type c) override;
-  std::streamsize xsputn(const char* text, std::streamsize count) override;
-  int sync() override;
 
  private:
-  // Creates the temporary file exclusively; the error number on failure.
-  int create_temporary(const std::string& path);
+  // The descriptor is the temporary file's: open, commit and discard alone
+  // hand it over and take it back.
+  using Descriptor_Buffer::attach;
+  using Descriptor_Buffer::detach;
+
+  // Creates the temporary file exclusively: its descriptor, or -1 with the
+  // error number.
+  int create_temporary(const std::string& path, int& error);
   // Removes the temporary file; false when it could not be removed.
   bool remove_temporary();
-  // Writes the buffered text; false once any write has failed.
-  bool drain();
-  bool write_all(const char* text, std::size_t count);
 
   Random_Source random_;
-  int fd_ = -1;
-  int tracked_ = -1;     // the entry kept for the signal handlers
-  int write_error_ = 0;  // errno of the first failed write
+  int tracked_ = -1;  // the entry kept for the signal handlers
   std::string path_;
   std::string temporary_;
-  std::vector<char> buffer_;
 };
 
 #endif  // COMMANDS_REPORT_FILE_H_

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "commands/report_command_test_support.h"
+#include "commands/temporary_files.h"
 #include "core/test_support.h"
 
 namespace fs = std::filesystem;
@@ -228,6 +231,100 @@ TEST_F(Report_File_Test, AFailedWriteIsNotCommitted) {
     EXPECT_EQ(read_file(path), "earlier");
     EXPECT_EQ(report_file_names(), std::vector<std::string>{"2005_A.txt"});
   }
+}
+
+// The descriptor that the process has open on `path`, or -1.
+int descriptor_of(const std::string& path) {
+  const fs::path wanted = fs::canonical(path);
+  std::error_code error;
+  for (fs::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code unreadable;
+    if (fs::read_symlink(entry->path(), unreadable) == wanted) return std::stoi(entry->path().filename().string());
+  }
+  return -1;
+}
+
+// The close is the last step that can fail before the rename. The text is
+// all written out first, so that only the close fails: its descriptor was
+// closed behind its back.
+TEST_F(Report_File_Test, AFailedCloseIsNotCommitted) {
+  fs::create_directory(folder);
+  const std::string path = folder + "2005_A.txt";
+  std::ofstream(path) << "earlier";
+  Report_File file;
+  std::string reason;
+  ASSERT_TRUE(file.open(path, reason)) << reason;
+  std::ostream out(&file);
+  out << "the report" << std::flush;
+  ASSERT_TRUE(out.good());
+  const int fd = descriptor_of(file.temporary());
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::close(fd), 0);
+  EXPECT_FALSE(file.commit(reason));
+  EXPECT_EQ(reason, "Bad file descriptor");
+  EXPECT_EQ(read_file(path), "earlier");
+  EXPECT_EQ(report_file_names(), std::vector<std::string>{"2005_A.txt"});
+}
+
+// Many more files than the signal handlers keep entries for, in a child:
+// each is committed, fails its commit, is discarded or dropped, and gives
+// its entry back, so the file still open when the signal comes is removed.
+TEST_F(Report_File_Test, EveryFileGivesBackItsSignalEntry) {
+  fs::create_directory(folder);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGTERM, SIG_DFL);
+    install_signal_handlers();
+    std::string reason;
+    for (int round = 0; round < 20; ++round) {
+      Report_File committed, failed, discarded, dropped;
+      committed.open(folder + "committed.txt", reason);
+      committed.commit(reason);
+      failed.open(folder + "failed", reason);
+      fs::create_directory(folder + "failed");  // the rename fails onto it
+      failed.commit(reason);
+      fs::remove(folder + "failed");
+      discarded.open(folder + "discarded.txt", reason);
+      discarded.discard();
+      dropped.open(folder + "dropped.txt", reason);
+    }
+    Report_File last;
+    last.open(folder + "last.txt", reason);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    raise(SIGTERM);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(report_file_names(), std::vector<std::string>{"committed.txt"});
+}
+
+// Two processes that start from one state draw different random parts, so
+// that runs of equal process ids in one folder seldom try the same name.
+TEST_F(Report_File_Test, EachProcessDrawsItsOwnRandomPart) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  std::uint64_t drawn[2] = {0, 0};
+  for (std::uint64_t& bits : drawn) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const std::uint64_t child_bits = Report_File::random_bits();
+      _exit(::write(ends[1], &child_bits, sizeof child_bits) == sizeof child_bits ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(::read(ends[0], &bits, sizeof bits), static_cast<ssize_t>(sizeof bits));
+  }
+  ::close(ends[0]);
+  ::close(ends[1]);
+  EXPECT_NE(drawn[0], drawn[1]);
 }
 
 TEST_F(Report_File_Test, AFileThatCannotBeCreatedGivesTheReason) {

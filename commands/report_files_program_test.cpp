@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -234,6 +236,94 @@ TEST(Report_Files_Program_Test, ASignalRemovesTheTemporaryFileAndEndsTheRunByIt)
     ASSERT_TRUE(held) << "the run was not held inside a report";
     EXPECT_EQ(run.exit_status, -1);
     EXPECT_EQ(run.signal, c.ends_by);
+    EXPECT_EQ(report_file_names(first.folder), std::vector<std::string>{});
+  }
+}
+
+// A process ended by a signal shows 128 + its number in a shell.
+int shell_status(const Program_Run& run) { return run.signal != 0 ? 128 + run.signal : run.exit_status; }
+
+// Without reaping it, so that finish_program still can.
+bool has_ended(pid_t child) {
+  siginfo_t info{};
+  return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child;
+}
+
+// As process 1 of its own namespace (a container started without an init)
+// a run gets no signal that it does not handle. Held inside the report of a
+// year, the run ends there: the reports of the years before are whole, that
+// year's and the later ones are not written, and its log stops where the
+// run stopped.
+TEST(Report_Files_Program_Test, AsANamespacesFirstProcessASignalEndsTheRunInsideAReport) {
+  if (!pid_namespaces_allowed()) GTEST_SKIP() << "this machine lets no test start a process-id namespace";
+  const std::string arguments = "--Reports=audited";
+  const Program_Run whole_run = run_program(arguments);
+  ASSERT_EQ(whole_run.exit_status, 0);
+  const std::map<std::string, std::string> whole = report_texts(whole_run.folder);
+  const std::string whole_log = read_file(whole_run.folder + "/brenvik.log");
+  for (int signal_number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal_number));
+    const Program_Run first = run_program("--Help");
+    Held_Console console(1000);
+    ASSERT_TRUE(console.ready());
+    Run_Setup setup;
+    setup.output = console.write_end();
+    setup.own_pid_namespace = true;
+    setup.timeout_seconds = 30;
+    const pid_t child = start_program(first.folder, arguments, setup);
+    ASSERT_GT(child, 0);
+    console.close_write_end();
+    const bool held = held_inside_a_report(first.folder, console);
+    if (held) kill(child, signal_number);
+    else console.drain();
+    const Program_Run run = finish_program(child, first.folder, setup);
+    ASSERT_TRUE(held) << "the run was not held inside a report";
+    EXPECT_EQ(shell_status(run), 128 + signal_number) << run.err;
+    EXPECT_FALSE(has_temporary_file(first.folder));
+    const std::map<std::string, std::string> texts = report_texts(first.folder);
+    EXPECT_FALSE(texts.empty());
+    ASSERT_LT(texts.size(), whole.size());
+    // The names sort as the run writes the files: by year.
+    std::vector<std::string> earlier;
+    for (const auto& report : whole)
+      if (earlier.size() < texts.size()) earlier.push_back(report.first);
+    EXPECT_EQ(report_file_names(first.folder), earlier);
+    for (const auto& report : texts) EXPECT_TRUE(report.second == whole.at(report.first)) << report.first;
+    const std::string log = read_file(first.folder + "/brenvik.log");
+    EXPECT_EQ(log.find("Unable to write"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Brenvik Complete"), std::string::npos) << log;
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), '\n');
+    EXPECT_EQ(whole_log.compare(0, log.size(), log), 0) << log;
+  }
+}
+
+// Held before its first file, waiting for the log that another run holds,
+// the run ends there too: no report, and the other run's log untouched.
+TEST(Report_Files_Program_Test, AsANamespacesFirstProcessASignalEndsTheRunWaitingForTheLog) {
+  if (!pid_namespaces_allowed()) GTEST_SKIP() << "this machine lets no test start a process-id namespace";
+  const std::string waiting = "[1]  ./brenvik  \nWaiting for another run of the program to finish\n";
+  for (int signal_number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal_number));
+    const Program_Run first = run_program("--Help");
+    const std::string log = first.folder + "/brenvik.log";
+    std::ofstream(log) << "the other run's log\n";
+    const int other = hold_lock(log);
+    ASSERT_GE(other, 0);
+    Run_Setup setup;
+    setup.own_pid_namespace = true;
+    const pid_t child = start_program(first.folder, "", setup);
+    ASSERT_GT(child, 0);
+    const bool held = comes_true([&] { return read_file(first.folder + "/brenvik.stdout") == waiting; });
+    if (held) kill(child, signal_number);
+    // A run that the signal did not end goes on once the log is free.
+    comes_true([&] { return has_ended(child); }, std::chrono::seconds(5));
+    ::close(other);
+    const Program_Run run = finish_program(child, first.folder, setup);
+    ASSERT_TRUE(held) << "the run did not wait for the log: " << run.out;
+    EXPECT_EQ(shell_status(run), 128 + signal_number) << run.err;
+    EXPECT_EQ(run.out, waiting);
+    EXPECT_EQ(read_file(log), "the other run's log\n");
     EXPECT_EQ(report_file_names(first.folder), std::vector<std::string>{});
   }
 }

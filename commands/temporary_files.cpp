@@ -24,8 +24,10 @@ sigset_t handled_set() {
   return set;
 }
 
-// Only async-signal-safe calls. The signal stays blocked until the handler
-// returns; it then ends the process as if nothing had caught it.
+// Only async-signal-safe calls. The signal, unblocked and raised again with
+// its default action, ends the process as if nothing had caught it; the
+// first process of a process-id namespace gets no signal it does not
+// handle, so there the raise returns and the exit status tells the signal.
 void remove_temporaries_and_end(int signal_number) {
   for (int entry = 0; entry < entry_count; ++entry)
     if (entry_used[entry]) unlink(entry_paths[entry]);
@@ -33,7 +35,12 @@ void remove_temporaries_and_end(int signal_number) {
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   sigaction(signal_number, &action, nullptr);
+  sigset_t own;
+  sigemptyset(&own);
+  sigaddset(&own, signal_number);
+  sigprocmask(SIG_UNBLOCK, &own, nullptr);
   raise(signal_number);
+  _exit(128 + signal_number);
 }
 
 }  // namespace

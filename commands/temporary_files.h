@@ -7,7 +7,9 @@
 
 // The temporary report files being written, kept in static storage where a
 // signal handler can reach them without allocating. SIGINT, SIGTERM and
-// SIGHUP remove them and then end the process by that same signal.
+// SIGHUP remove them and then end the process by that same signal, or with
+// 128 + its number where no signal can end it (the first process of a
+// process-id namespace); the run does nothing more after either.
 
 // Installs the handlers. A signal ignored when the program started (SIGHUP
 // under nohup) stays ignored.

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <optional>
@@ -24,14 +25,20 @@ struct Signal_Case {
   int ends_by;  // 0: the child goes on and exits 0
 };
 
-// The child tracks two files and a third that it forgets again, then is
-// sent the signal; "went_on" says that it got past the signal.
+// The child tracks two files and a third that it forgets again, then makes
+// and tracks more until every entry, the last one too, is taken, and then
+// is sent the signal; "went_on" says that it got past the signal.
 [[noreturn]] void child(const Signal_Case& c) {
   std::signal(c.sent, c.ignored_at_start == c.sent ? SIG_IGN : SIG_DFL);
   install_signal_handlers();
   track_temporary("VEK_Reports/a");
   track_temporary("VEK_Reports/b");
   untrack_temporary(track_temporary("VEK_Reports/forgotten"));
+  for (int more = 0;; ++more) {
+    const std::string name = "VEK_Reports/more" + std::to_string(more);
+    if (track_temporary(name) < 0) break;
+    std::ofstream{name};
+  }
   {
     std::optional<Signals_Held> held;
     if (c.held) held.emplace();
@@ -60,16 +67,20 @@ TEST(Temporary_Files_Test, SignalsRemoveTheTrackedFilesAndEndByThatSignal) {
     if (pid == 0) child(c);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    std::vector<std::string> left{"forgotten"};
+    const std::vector<std::string> left = report_file_names();
     if (c.ends_by == 0) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-      left = {"a", "b", "forgotten", "went_on"};
+      // Nothing is removed, the files of the other entries neither.
+      EXPECT_GT(left.size(), 4u);
+      for (const char* name : {"a", "b", "forgotten", "went_on"})
+        EXPECT_NE(std::find(left.begin(), left.end(), name), left.end()) << name;
     } else {
       ASSERT_TRUE(WIFSIGNALED(status)) << status;
       EXPECT_EQ(WTERMSIG(status), c.ends_by);
-      if (c.held) left.push_back("went_on");
+      std::vector<std::string> kept{"forgotten"};
+      if (c.held) kept.push_back("went_on");
+      EXPECT_EQ(left, kept);
     }
-    EXPECT_EQ(report_file_names(), left);
   }
 }
 

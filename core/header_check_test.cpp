@@ -105,6 +105,7 @@ TEST(Header_Check_Test, DoubledColon) {
       {"840.001.08::Tennis Court Maintenance:500:", 3, false},
       {"840.001.08:::500", 3, false},
       {":x:y:z", 3, false},
+      {"::Tennis Court Maintenance:500", 3, false},  // no number before the doubled colon
       {"840.001.08:Tennis:Court:500", 3, false},
       {"505.000.01::M:1::1", 3, false},
   };

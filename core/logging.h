@@ -1,7 +1,6 @@
 #ifndef CORE_LOGGING_H_
 #define CORE_LOGGING_H_
 
-#include <chrono>
 #include <locale>
 #include <ostream>
 #include <string>
@@ -80,19 +79,11 @@ void log_error(const std::string& text);  // prefixes "[ERROR] "
 bool error_lines_written();
 
 // Opens the log for this run alone (lock_log_file, waiting up to 30 seconds)
-// and gives the console and the log the user locale. A log that cannot be
-// opened, or whose write fails, is told once on the console as an error
-// line; the run goes on without it.
+// and gives the console and the log the user locale; called once, at the
+// start. A log that cannot be opened, or whose write fails, is told once on
+// the console as an error line; the run goes on without it.
 void open_log(std::string name);
 std::ostream* get_log_stream();
-
-// Opens the file `name` for writing, holding an exclusive lock on it, and
-// empties it once it holds the lock. A link to a regular file or to nothing
-// is replaced, its target left alone; anything else that is no regular file
-// is refused without being opened. While another process holds the lock it
-// waits up to `wait`, saying so once on the console. The descriptor, or -1
-// with the reason.
-int lock_log_file(const std::string& name, std::chrono::milliseconds wait, std::string& reason);
 
 // Swallows a note that is deliberately not shown.
 void discard_message(const std::string& text);

@@ -5,27 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
-#include <thread>
 
 #include "core/test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Polls for up to 20 seconds.
-bool comes_true(const std::function<bool()>& test) {
-  for (int i = 0; i < 1000; ++i) {
-    if (test()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
 
 TEST(Program_Test, EchoesArgumentsLogsAndCompletes) {
   const Program_Run run = run_program("");

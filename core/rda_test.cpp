@@ -92,6 +92,12 @@ TEST(RDA_Test, ChecksEachRecordLine) {
       {"10.000.01:Parking:Seal:0:0:1:1:1", "", true},
       {"10.000.01:Parking:Seal:5:20:900000:0:0", "", true},
       {"10.000.01:Parking:Seal:5:99:-1:0:0", "", true},
+      // From a useful life of 90 on, the amounts go unchecked.
+      {"10.000.01:Parking:Seal:5:90:-1:0:0", "", true},
+      {"10.000.01:Parking:Seal:5:89.5:-1:0:0",
+       "[ERROR] Cost not valid for 10.000.01:Parking:Seal:5:89.5:-1:0:0\n"
+       "     10.000.01:Parking:Seal:5:89.5:-1:0:0\n",
+       false},
       {"10.000.01:Parking:Seal:5:20:1: :1", "", true},
       {"10.000.01:Parking:Seal:5:20:1:1:1:extra", "", true},
       {"10.000.01::Parking:Seal:5:20:1:1:1", "", true},

@@ -5,6 +5,7 @@ list(APPEND BRENVIK_SOURCES
   core/brenvik.cpp
   core/callback.cpp
   core/cost_triple.cpp
+  core/descriptor_buffer.cpp
   core/field_readers.cpp
   core/file_io.cpp
   core/header_check.cpp
@@ -33,11 +34,12 @@ list(APPEND BRENVIK_TESTS
   core/test_support.cpp
   core/text_fields_test.cpp
   core/brenvik_test.cpp
+  core/descriptor_buffer_test.cpp
   core/field_readers_test.cpp
+  core/file_io_test.cpp
   core/header_check_test.cpp
   core/line_reader_test.cpp
   core/log_file_test.cpp
-  core/logging_test.cpp
   core/money_test.cpp
   core/number_text_test.cpp
   core/name_record_test.cpp

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "core/brenvik.h"
 #include "core/logging.h"
@@ -107,20 +109,31 @@ bool unshare_pid_namespace() {
 }
 
 pid_t namespace_child = 0;
-void kill_namespace_child(int) { kill(namespace_child, SIGKILL); }
+// The kill timer ends the run for good; the signals a test sends are meant
+// for the run.
+void pass_on(int signal_number) { kill(namespace_child, signal_number == SIGALRM ? SIGKILL : signal_number); }
 
 // The child returns as process 1 of a new namespace; this process waits for
-// it and ends as it ended. Process 1 ignores a SIGALRM it has no handler
-// for, so the kill timer is kept here.
+// it, passes SIGINT, SIGTERM and SIGHUP on to it and ends as it ended.
+// Process 1 ignores a SIGALRM it has no handler for, so the kill timer is
+// kept here. This process keeps none of the test's descriptors: a lock or a
+// pipe end of the test's would stay held after the test closed it.
 void enter_pid_namespace(unsigned timeout_seconds) {
   if (!unshare_pid_namespace()) _exit(126);
   const pid_t child = fork();
   if (child < 0) _exit(126);
   if (child == 0) return;
+  close_range(STDERR_FILENO + 1, ~0U, 0);
   namespace_child = child;
   struct sigaction action {};
-  action.sa_handler = kill_namespace_child;
-  sigaction(SIGALRM, &action, nullptr);
+  action.sa_handler = pass_on;
+  sigset_t passed;
+  sigemptyset(&passed);
+  for (int signal_number : {SIGALRM, SIGINT, SIGTERM, SIGHUP}) {
+    sigaction(signal_number, &action, nullptr);
+    sigaddset(&passed, signal_number);
+  }
+  sigprocmask(SIG_UNBLOCK, &passed, nullptr);
   alarm(timeout_seconds);
   int status = 0;
   while (waitpid(child, &status, 0) < 0)
@@ -183,6 +196,24 @@ pid_t start_in(const std::string& folder, const std::string& arguments, const st
 }
 
 }  // namespace
+
+bool comes_true(const std::function<bool()>& test, std::chrono::milliseconds within) {
+  const auto deadline = std::chrono::steady_clock::now() + within;
+  while (!test()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+int hold_lock(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd >= 0 && flock(fd, LOCK_EX) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

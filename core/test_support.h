@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <chrono>
+#include <functional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -66,7 +68,9 @@ struct Run_Setup {
   unsigned timeout_seconds = 60;    // then the program is killed (exit_status -1)
   std::string program = "brenvik";  // the copy in the folder that runs; its log is PROGRAM.log
   int ignored_signal = 0;           // ignored when it starts, as nohup ignores SIGHUP
-  bool own_pid_namespace = false;   // it runs as process 1 of a new process-id namespace
+  // It runs as process 1 of a new process-id namespace; the process that
+  // starts it there passes SIGINT, SIGTERM and SIGHUP on to it.
+  bool own_pid_namespace = false;
 };
 // Runs the copy again in the folder of an earlier run, set up so. Standard
 // output goes to run.out unless setup names another place.
@@ -117,6 +121,13 @@ class File_Size_Limit {
   rlimit saved_;
   void (*saved_handler_)(int);
 };
+
+// Polls every 20 milliseconds until the test holds; false after `within`.
+bool comes_true(const std::function<bool()>& test, std::chrono::milliseconds within = std::chrono::seconds(20));
+
+// A descriptor on the file (created when missing) holding its lock as
+// another run of the program would; -1 when that fails.
+int hold_lock(const std::string& path);
 
 std::string read_file(const std::string& path);
 #endif  // CORE_TEST_SUPPORT_H_

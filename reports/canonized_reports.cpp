@@ -47,7 +47,7 @@ std::vector<std::string>* Canonized_Reports::row_titles() {
 }
 
 void Canonized_Reports::run_fsm(int year, Print& printer) {
-  const Printer_Scope scope(*this, printer);
+  const Operation_Scope<Print> scope(current_printer, printer);
   Report_Fsm fsm(&printer);
   Asset_List* document = year_list(year);
   if (document == nullptr) {

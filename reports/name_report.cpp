@@ -13,7 +13,7 @@ const std::string unaudited_name_title = "Unaudited Name Report";
 }  // namespace
 
 void Name_Report::text_report(int, std::ostream& stream) {
-  out = &stream;
+  const Operation_Scope<std::ostream> scope(out, stream);
   PrintText text_printer(column_widths, false, 0, stream);
   for (Name_Record* record : names)
     text_printer.print_line(record->id_text() + (record->is_category() ? " " : "   ") + record->name());

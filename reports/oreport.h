@@ -99,24 +99,23 @@ class OReport {
   std::string file_name;
   std::string page_break;
   int column_widths[text_column_count];  // report_column_widths
-  // Points current_printer at the printer of the operation that makes it and
-  // puts the earlier value back when that operation ends, so that the
-  // pointer never outlives the printer.
-  class Printer_Scope {
+  // Points `pointer` (current_printer or out) at what the operation that
+  // makes it uses and puts the earlier value back when that operation ends,
+  // so that the pointer never outlives what it points at.
+  template <typename T>
+  class Operation_Scope {
    public:
-    Printer_Scope(OReport& report, Print& active) : report_(report), saved_(report.current_printer) {
-      report.current_printer = &active;
-    }
-    ~Printer_Scope() { report_.current_printer = saved_; }
-    Printer_Scope(const Printer_Scope&) = delete;
-    Printer_Scope& operator=(const Printer_Scope&) = delete;
+    Operation_Scope(T*& pointer, T& active) : pointer_(pointer), saved_(pointer) { pointer = &active; }
+    ~Operation_Scope() { pointer_ = saved_; }
+    Operation_Scope(const Operation_Scope&) = delete;
+    Operation_Scope& operator=(const Operation_Scope&) = delete;
 
    private:
-    OReport& report_;
-    Print* saved_;
+    T*& pointer_;
+    T* saved_;
   };
 
-  std::ostream* out = nullptr;       // the stream of the text operation in progress
+  std::ostream* out = nullptr;       // the stream of the text operation in progress, else null
   Print* current_printer = nullptr;  // the printer of the operation in progress, else null
   const std::vector<Name_Record*>& names;
   const std::map<std::int64_t, Name_Record*>& name_map;

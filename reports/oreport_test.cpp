@@ -10,6 +10,7 @@
 #include "reports/canonized_reports.h"
 #include "reports/name_report.h"
 #include "reports/raw_reports.h"
+#include "reports/rda_intra_report.h"
 #include "reports/rda_rem_report.h"
 #include "reports/report_test_support.h"
 #include "reports/report_texts.h"
@@ -199,14 +200,16 @@ TEST(Report_Texts_Test, HeadingsPlaceTheirWords) {
   EXPECT_EQ(unaudited_canonized_summary_heading, unaudited_report_summary_heading);
 }
 
-// The printer a report points at, read through the member's class.
-struct Printer_Peek : OReport {
-  static const Print* of(const OReport& report) { return report.*(&Printer_Peek::current_printer); }
+// The printer and the stream a report points at, read through the members' class.
+struct Pointer_Peek : OReport {
+  static const Print* printer(const OReport& report) { return report.*(&Pointer_Peek::current_printer); }
+  static const std::ostream* stream(const OReport& report) { return report.*(&Pointer_Peek::out); }
 };
 
-// The printers live on the stack of the operation that drives them; the
-// report must not keep their address after it.
-TEST_F(OReport_Test, NoPrinterIsLeftAfterARun) {
+// The printers live on the stack of the operation that drives them, and a
+// text's stream belongs to its caller; the report must keep neither address
+// after the operation.
+TEST_F(OReport_Test, NoPrinterOrStreamIsLeftAfterARun) {
   add_names(audited_name_list, audited_name_map, {"500.000.00:Revenue", "505.000.00:Assessments", "505.000.01:Fees"});
   add_audited_year(2001, {"500.000.00:Revenue", "505.000.01:Dues:1000::1000"});
   add_names(rda_name_list, rda_name_map, {"10.000.00:Parking Lot", "10.000.01:Asphalt Overlay"});
@@ -218,14 +221,18 @@ TEST_F(OReport_Test, NoPrinterIsLeftAfterARun) {
       {"raw", std::make_unique<Audited_Report>(false)},
       {"standard names", std::make_unique<Audited_Canonized_Report>(false)},
       {"remaining life", std::make_unique<RDA_Rem_Report>(false)},
+      {"name list", std::make_unique<RDA_Name_Report>(false)},
+      {"intra-year check", std::make_unique<RDA_Intra_Report>(false)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const int year = c.report->first_year();
     EXPECT_NE(text_of(*c.report, year), "");
-    EXPECT_EQ(Printer_Peek::of(*c.report), nullptr);
+    EXPECT_EQ(Pointer_Peek::printer(*c.report), nullptr);
+    EXPECT_EQ(Pointer_Peek::stream(*c.report), nullptr);
     taken(c.report->csv_report(year));
-    EXPECT_EQ(Printer_Peek::of(*c.report), nullptr);
+    EXPECT_EQ(Pointer_Peek::printer(*c.report), nullptr);
+    EXPECT_EQ(Pointer_Peek::stream(*c.report), nullptr);
   }
 }
 

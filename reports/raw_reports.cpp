@@ -59,7 +59,7 @@ void Raw_Reports::run_fsm(int year, Print& printer) {
 }
 
 void Raw_Reports::feed_fsm(Print& printer, Asset_List& document, Report_Fsm& fsm) {
-  const Printer_Scope scope(*this, printer);
+  const Operation_Scope<Print> scope(current_printer, printer);
   Report_Line_Stack stack;
   Feed feed{fsm, stack, 0, 0, false, false};
   printer.print_heading(page_prefix() + banner(), summary_only ? summary_heading() : detail_heading(),

@@ -59,7 +59,7 @@ void RDA_Forensic_Report::text_report(int year, std::ostream& stream) {
 }
 
 void RDA_Forensic_Report::text_comparison(Asset_List& earlier, Asset_List& later, std::ostream& stream) {
-  out = &stream;
+  const Operation_Scope<std::ostream> scope(out, stream);
   PrintRDAText printer(column_widths, summary_only, rda_amount_columns, stream);
   printer.print_line(rda_forensic_banner + std::to_string(earlier.year()) + " to " + std::to_string(later.year()));
   printer.print_line(rda_forensic_column_titles);
@@ -168,7 +168,6 @@ std::vector<std::string>* RDA_Forensic_Report::csv_report(int year) {
   if (!find_years(year, earlier, later)) return nullptr;
   PrintRDACSV printer(true, 3, 8);
   rate = inflation_row.rda;
-  out = nullptr;
   compare_years(printer, *earlier, *later);
   csv_summary(printer);
   return printer.lines();

@@ -289,6 +289,20 @@ TEST_F(RDA_Forensic_Summary_Test, ColonSeparatedSummary) {
   EXPECT_EQ(RDA_Forensic_Report::amount_field(2345.6), "2345.60:");
 }
 
+// The text's stream is the report's only while the text runs: the walk of
+// the colon-separated form after it writes nothing there.
+TEST_F(RDA_Forensic_Summary_Test, AColonSeparatedFormAfterATextWritesNoText) {
+  add_busy_years();
+  RDA_Forensic_Report report(settings);
+  std::ostringstream out;
+  report.text_report(2000, out);
+  const std::string text = out.str();
+  ASSERT_NE(text, "");
+  std::unique_ptr<std::vector<std::string>> lines(report.csv_report(2000));
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(out.str(), text);
+}
+
 // Full output adds the compared rows ahead of the summary lines. The walk's
 // issue texts have no stream in this form; a tail row's text goes through
 // the printer, so it is a line of its own.

@@ -64,7 +64,7 @@ const std::string& RDA_Intra_Report::banner() { return rda_intra_banner; }
 const std::string& RDA_Intra_Report::title() { return rda_intra_title; }
 
 void RDA_Intra_Report::text_report(int year, std::ostream& stream) {
-  out = &stream;
+  const Operation_Scope<std::ostream> scope(out, stream);
   Asset_List* document = year_list(year);
   if (document == nullptr) {
     report_missing_year(year);

@@ -101,7 +101,7 @@ void RDA_Rem_Report::print_item(Print& printer, const Life_Key& key) {
 // A group stands for the whole years of its lives, so 2.2 and 2.7 share a
 // group; a life that is not a number opens a group of its own.
 void RDA_Rem_Report::report_year(Print& printer, Asset_List& document) {
-  const Printer_Scope scope(*this, printer);
+  const Operation_Scope<Print> scope(current_printer, printer);
   printer.print_heading(page_prefix() + banner(), summary_only ? summary_heading() : detail_heading(),
                         static_cast<unsigned>(heading_year(document.year())));
   Report_Entry total;
