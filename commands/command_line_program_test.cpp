@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,7 +109,8 @@ TEST(Command_Line_Program_Test, TheFormsOfTheHelp) {
   struct Form_Case {
     std::vector<std::string> words;
     int status;
-    std::string console;  // after the echo for status 1; else the words that run alike
+    std::string console;              // after the echo, when the status is 1
+    std::vector<std::string> alike;  // when it is 0: the words that write the same files
     std::map<std::string, std::vector<int>> files;  // by name, with their years
   };
   const std::map<std::string, std::vector<int>> names = {{"Audited_Name_Report.txt", {0}},
@@ -119,33 +119,34 @@ TEST(Command_Line_Program_Test, TheFormsOfTheHelp) {
   const auto stray = [](const std::string& word) { return "Not an option: " + word + "\n"; };
   const std::string no_year = "--Year: no year given\n";
   const Form_Case cases[] = {
-      {{"-A", "(Audited,RDA)"}, 0, "--Assets=(Audited,RDA)", names},
-      {{"--A=(A,r)"}, 0, "--Assets=(Audited,RDA)", names},
-      {{"-A", "(A,R)"}, 0, "--Assets=(Audited,RDA)", names},
-      {{"--A=(A)", "--Rep=(F,C)"}, 0, "--Assets=(Audited) --Reports=(Forensic,Category)",
+      {{"-A", "(Audited,RDA)"}, 0, "", {"--Assets=(Audited,RDA)"}, names},
+      {{"--A=(A,r)"}, 0, "", {"--Assets=(Audited,RDA)"}, names},
+      {{"-A", "(A,R)"}, 0, "", {"--Assets=(Audited,RDA)"}, names},
+      {{"--A=(A)", "--Rep=(F,C)"}, 0, "", {"--Assets=(Audited)", "--Reports=(Forensic,Category)"},
        {{"Audited_Name_Report.txt", {0}},
         {"Forensic_Report.txt", years(2001, 2022)},
         {"RDA_RAW_Report.txt", years(2000, 2022)}}},
-      {{"--R=(F)"}, 0, "--Reports=(Forensic)", forensic},
-      {{"--R=(F)", "--P=(Normal,Standard)"}, 0, "--Reports=(Forensic)", forensic},
-      {{"--R=(F)", "--Type=(Sum)", "-O", "(Single)"}, 0, "--R=(F) --Type=(Sum) -O(Single)",
+      {{"--R=(F)"}, 0, "", {"--Reports=(Forensic)"}, forensic},
+      {{"--R=(F)", "--P=(Normal,Standard)"}, 0, "", {"--Reports=(Forensic)"}, forensic},
+      {{"--R=(F)", "--Type=(Sum)", "-O", "(Single)"}, 0, "", {"--R=(F)", "--Type=(Sum)", "-O(Single)"},
        {{"Forensic_Report_Sum.txt", {0}}}},
       {{"-", "-Assets=(Audited,RDA)"}, 1,
        stray("-") + "'A' unbalanced parenthesis in arguments ssets=(Audited,RDA)\n" +
            "[ERROR] --Asset: Illegal option ssets=(audited\n",
+       {},
        {}},
-      {{"--As", "sets=(Audited,RDA)"}, 1, stray("sets=(Audited,RDA)"), {}},
-      {{"--Assets", "=", "(Audited,RDA)"}, 1, stray("=") + stray("(Audited,RDA)"), {}},
-      {{"--Assets=(Audited,", "RDA)"}, 1, stray("RDA)"), {}},
-      {{"foo"}, 1, stray("foo"), {}},
-      {{"-"}, 1, stray("-"), {}},
-      {{"--", "x"}, 1, stray("x"), {}},
-      {{"-Y", "2005"}, 1, no_year + stray("2005"), {}},
-      {{"-D", "--Help"}, 1, "--Delta: Illegal number --Help\n", {}},
-      {{"--", "--Help"}, 1, stray("--Help"), {}},
-      {{"--Year"}, 1, no_year, {}},
-      {{"--Year="}, 1, no_year, {}},
-      {{"--Year=()"}, 1, no_year, {}},
+      {{"--As", "sets=(Audited,RDA)"}, 1, stray("sets=(Audited,RDA)"), {}, {}},
+      {{"--Assets", "=", "(Audited,RDA)"}, 1, stray("=") + stray("(Audited,RDA)"), {}, {}},
+      {{"--Assets=(Audited,", "RDA)"}, 1, stray("RDA)"), {}, {}},
+      {{"foo"}, 1, stray("foo"), {}, {}},
+      {{"-"}, 1, stray("-"), {}, {}},
+      {{"--", "x"}, 1, stray("x"), {}, {}},
+      {{"-Y", "2005"}, 1, no_year + stray("2005"), {}, {}},
+      {{"-D", "--Help"}, 1, "--Delta: Illegal number --Help\n", {}, {}},
+      {{"--", "--Help"}, 1, stray("--Help"), {}, {}},
+      {{"--Year"}, 1, no_year, {}, {}},
+      {{"--Year="}, 1, no_year, {}, {}},
+      {{"--Year=()"}, 1, no_year, {}, {}},
   };
   const std::string complete = "\n\n\nBrenvik Complete\n";
   for (const Form_Case& c : cases) {
@@ -161,14 +162,11 @@ TEST(Command_Line_Program_Test, TheFormsOfTheHelp) {
     EXPECT_EQ(run.out.find("[ERROR]"), std::string::npos) << shown(c.words);
     EXPECT_EQ(run.out.find("Not an option"), std::string::npos) << shown(c.words);
     EXPECT_EQ(run.out.substr(run.out.size() - complete.size()), complete) << shown(c.words);
-    std::vector<std::string> alike_words;
-    std::istringstream alike_line(c.console);
-    for (std::string word; alike_line >> word;) alike_words.push_back(word);
-    const Command_Run alike = run_words(alike_words);
-    EXPECT_EQ(alike.status, 0) << c.console;
+    const Command_Run alike = run_words(c.alike);
+    EXPECT_EQ(alike.status, 0) << shown(c.alike);
     // Byte for byte; the names alone on a failure.
-    EXPECT_TRUE(report_contents(run.folder) == report_contents(alike.folder))
-        << shown(c.words) << " and " << c.console << " write different files";
+    EXPECT_TRUE(report_texts(run.folder) == report_texts(alike.folder))
+        << shown(c.words) << " and " << shown(c.alike) << " write different files";
   }
 }
 

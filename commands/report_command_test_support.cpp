@@ -69,9 +69,9 @@ std::vector<int> years(int first, int last) {
   return all;
 }
 
-std::map<std::string, std::string> report_contents(const std::string& folder) {
-  std::map<std::string, std::string> contents;
+std::map<std::string, std::string> report_texts(const std::string& folder) {
+  std::map<std::string, std::string> texts;
   for (const std::string& name : report_file_names(folder))
-    contents[name] = read_file(folder + "/VEK_Reports/" + name);
-  return contents;
+    texts[name] = read_file(folder + "/VEK_Reports/" + name);
+  return texts;
 }

@@ -62,7 +62,7 @@ std::vector<std::string> report_file_names(const std::string& folder = ".");
 std::map<std::string, std::vector<int>> report_files(const std::string& folder);
 // The years first to last.
 std::vector<int> years(int first, int last);
-// The whole text of each of those files, by name.
-std::map<std::string, std::string> report_contents(const std::string& folder);
+// Every report file of the folder's VEK_Reports by name, with its text.
+std::map<std::string, std::string> report_texts(const std::string& folder);
 
 #endif  // COMMANDS_REPORT_COMMAND_TEST_SUPPORT_H_

@@ -28,14 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every report file of the folder's VEK_Reports by name, with its text.
-std::map<std::string, std::string> report_texts(const std::string& folder) {
-  std::map<std::string, std::string> texts;
-  for (const std::string& name : report_file_names(folder))
-    texts[name] = read_file(folder + "/VEK_Reports/" + name);
-  return texts;
-}
-
 // A temporary file starts with "." and ends in ".tmp".
 bool has_temporary_file(const std::string& folder) {
   for (const std::string& name : report_file_names(folder))

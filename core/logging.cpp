@@ -97,8 +97,7 @@ void log_line(const std::string& text) {
 
 void log_error(const std::string& text) {
   tell_log_failure();
-  error_written = true;
-  std::cout << "[ERROR] " << text << std::endl;
+  console_error(text);
   *log_stream << "[ERROR] " << text << std::endl;
   tell_log_failure();
 }
